@@ -1,0 +1,31 @@
+# The two commands of the README, and a few more for developers.
+#   make run    install what is missing, build, start the client against the stand-ins
+#   make test   install what is missing, build, run every test through ctest
+PRESET ?= dev
+BUILD  := build/$(PRESET)
+
+.PHONY: setup configure build run test shots bench clean
+
+setup:
+	@tools/setup.sh
+
+configure: setup
+	@test -f $(BUILD)/CMakeCache.txt || cmake --preset $(PRESET)
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@tools/run-client.sh $(BUILD)
+
+test: build
+	@ctest --preset $(PRESET)
+
+shots: build
+	@tools/shots.sh $(BUILD)
+
+bench: build
+	@tools/bench.sh $(BUILD)
+
+clean:
+	rm -rf build

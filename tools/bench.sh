@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Start-up benchmark on a real (or virtual) display: process start to first
+# frame and idle resident memory. Extra arguments: [runs] [idle-seconds].
+set -euo pipefail
+build=${1:-build/dev}
+shift || true
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$build/bin/bench_startup" "$build/bin/korvex" "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/bench_startup" "$build/bin/korvex" "$@"
