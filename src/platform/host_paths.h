@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the client keeps its files on this host. The application is named
+// "korvex" with no organisation, so Qt's per-application locations are
+// ~/.config/korvex and ~/.local/share/korvex on Linux and the korvex folders
+// under AppData on Windows. Folders are not created here; writers create what
+// they need.
+class HostPaths
+{
+public:
+    // Per-user configuration: the preference file on Linux.
+    static QString configDir();
+    // Per-user application support: the session file, the fallback secrets file.
+    static QString dataDir();
+    // Per-user state that is not worth backing up: the engine's log.
+    static QString stateDir();
+    static QString logFile();
+    static QString downloadsDir();
+    static QString documentsDir();
+};
