@@ -1,0 +1,62 @@
+#include "shell/korvex_app.h"
+
+#include "engine/korvex_bridge.h"
+#include "util/log.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQuickWindow>
+
+namespace {
+
+const QUrl rootQml(QStringLiteral("qrc:/qt/qml/Korvex/Main.qml"));
+const QString fontFolder = QStringLiteral(":/assets/fonts");
+const QString translationFolder = QStringLiteral(":/i18n");
+
+} // namespace
+
+KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
+    : QObject(parent)
+    , _bridge(bridge)
+{
+    _loadFonts();
+    _installTranslations();
+}
+
+bool KorvexApp::show()
+{
+    _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    _engine.load(rootQml);
+    if (window())
+        return true;
+    Log::line(QStringLiteral("[korvex] root window could not be built"));
+    return false;
+}
+
+QQuickWindow *KorvexApp::window() const
+{
+    const auto roots = _engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+void KorvexApp::_installTranslations()
+{
+    if (_translator.load(QLocale(), QStringLiteral("korvex"), QStringLiteral("_"), translationFolder))
+        QCoreApplication::installTranslator(&_translator);
+}
+
+void KorvexApp::_loadFonts()
+{
+    QDirIterator it(fontFolder, {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
+    bool loaded = false;
+    while (it.hasNext())
+        loaded = QFontDatabase::addApplicationFont(it.next()) >= 0 || loaded;
+    if (loaded) {
+        QFont font(QStringLiteral("Inter"));
+        font.setPointSizeF(QGuiApplication::font().pointSizeF());
+        QGuiApplication::setFont(font);
+    }
+}
