@@ -6,6 +6,7 @@
 // Run it on a display (tools/bench.sh provides a virtual one when needed).
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -39,12 +40,18 @@ double residentMiB(qint64 pid)
     return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : 0;
 }
 
-std::optional<Sample> runOnce(const QString &client, int idleSeconds)
+// One throw-away home for all runs: the first run pays for the font cache
+// and the like, as a user's very first start does, and is reported apart.
+std::optional<Sample> runOnce(const QString &client, const QString &home, int idleSeconds)
 {
-    QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
-        env.insert(QString::fromLatin1(var), home.path() + QLatin1Char('/') + QString::fromLatin1(var));
+    // The folders must exist: the GL driver keeps its shader cache there and
+    // silently recompiles every shader on every start when it cannot.
+    for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        const QString dir = home + QLatin1Char('/') + QString::fromLatin1(var);
+        QDir().mkpath(dir);
+        env.insert(QString::fromLatin1(var), dir);
+    }
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
@@ -89,15 +96,19 @@ int main(int argc, char *argv[])
     const int runs = args.size() > 2 ? args[2].toInt() : defaultRuns;
     const int idle = args.size() > 3 ? args[3].toInt() : defaultIdleSeconds;
 
+    QTemporaryDir home;
     std::vector<double> frames, rss;
-    for (int i = 0; i < runs; ++i) {
-        const auto sample = runOnce(args[1], idle);
+    for (int i = 0; i <= runs; ++i) {
+        const auto sample = runOnce(args[1], home.path(), idle);
         if (!sample) {
-            std::fprintf(stderr, "run %d: the client showed no first frame\n", i + 1);
+            std::fprintf(stderr, "run %d: the client showed no first frame\n", i);
             return 1;
         }
-        std::printf("run %d: first frame %.0f ms, idle RSS %.1f MiB\n", i + 1, sample->firstFrameMs,
+        std::printf("%s %d: first frame %.0f ms, idle RSS %.1f MiB\n",
+                    i == 0 ? "cold run (not counted)" : "run", i, sample->firstFrameMs,
                     sample->rssMiB);
+        if (i == 0)
+            continue;
         frames.push_back(sample->firstFrameMs);
         rss.push_back(sample->rssMiB);
     }
