@@ -1,8 +1,6 @@
 #include "support/temp_home.h"
 
 #include <QDir>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
 
 TempHome::TempHome()
 {
@@ -30,9 +28,4 @@ void TempHome::_set(const char *name, const QString &value)
     else
         _unset.append(name);
     qputenv(name, value.toUtf8());
-}
-
-QStringList TempHome::environment() const
-{
-    return QProcessEnvironment::systemEnvironment().toStringList();
 }

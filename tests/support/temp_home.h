@@ -23,9 +23,6 @@ public:
     QString stateDir() const { return path() + QStringLiteral("/.local/state"); }
     QString cacheDir() const { return path() + QStringLiteral("/.cache"); }
 
-    // The environment a child process needs to live in this home.
-    QStringList environment() const;
-
 private:
     void _set(const char *name, const QString &value);
 
