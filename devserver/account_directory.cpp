@@ -5,12 +5,16 @@
 #include "seed_data.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The layout of the state file; another value is not read.
+constexpr int kStateVersion = 1;
 constexpr int kFreeDeviceLimit = 2;
 constexpr int kProDeviceLimit = 5;
 constexpr int kDedicatedDeviceLimit = 10;
@@ -33,8 +37,20 @@ AccountDirectory::AccountDirectory(StateFile file, Json seed, std::int64_t acces
     , _accessTtl(accessTtlSeconds)
     , _refreshTtl(refreshTtlSeconds)
 {
-    auto stored = _file.load();
-    _state = stored && stored->is_object() ? std::move(*stored) : std::move(seed);
+    std::optional<Json> stored;
+    try {
+        stored = _file.load();
+    } catch (const Json::exception &) {
+        std::cerr << "[devserver] the state file " << _file.path()
+                  << " is not JSON; kept as .broken, starting from the seed" << std::endl;
+        std::rename(_file.path().c_str(), (_file.path() + ".broken").c_str());
+    }
+    if (stored && (!stored->is_object() || stored->value("version", 0) != kStateVersion)) {
+        std::cerr << "[devserver] the state file " << _file.path()
+                  << " is from another version; starting from the seed" << std::endl;
+        stored.reset();
+    }
+    _state = stored ? std::move(*stored) : std::move(seed);
     _save();
 }
 

@@ -5,6 +5,7 @@
 #include "fault_injector.h"
 #include "http_json.h"
 #include "qr_registry.h"
+#include "request_log.h"
 #include "seed_data.h"
 #include "support_routes.h"
 
@@ -22,8 +23,10 @@ void ControlRoutes::install(httplib::Server &server)
     using Res = httplib::Response &;
     server.Get("/_dev/health", [](Req, Res s) { HttpJson::reply(s, 200, Json{{"ok", true}}); });
     server.Post("/_dev/faults", [this](Req q, Res s) { _addFault(q, s); });
-    server.Get("/_dev/faults",
-               [this](Req, Res s) { HttpJson::reply(s, 200, Json{{"faults", _context.faults.list()}}); });
+    server.Get("/_dev/faults", [this](Req, Res s) {
+        HttpJson::reply(s, 200, Json{{"faults", _context.faults.list()},
+                                     {"waiting", _context.faults.waiting()}});
+    });
     server.Delete("/_dev/faults", [this](Req, Res s) {
         _context.faults.clear();
         HttpJson::noContent(s);
@@ -40,6 +43,12 @@ void ControlRoutes::install(httplib::Server &server)
     server.Put("/_dev/plan", [this](Req q, Res s) { _setPlan(q, s); });
     server.Get("/_dev/client-errors", [this](Req, Res s) {
         HttpJson::reply(s, 200, Json{{"reports", _support.clientErrors()}});
+    });
+    server.Get("/_dev/requests",
+               [this](Req, Res s) { HttpJson::reply(s, 200, Json{{"requests", _context.requests.list()}}); });
+    server.Delete("/_dev/requests", [this](Req, Res s) {
+        _context.requests.clear();
+        HttpJson::noContent(s);
     });
     server.Post("/_dev/reset", [this](Req, Res s) {
         _context.accounts.reset(_seeder());

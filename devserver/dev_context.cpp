@@ -12,11 +12,12 @@ constexpr const char *kDefaultUpdateVersion = "0.2.0";
 } // namespace
 
 DevContext::DevContext(AccountDirectory &accounts, LocationCatalog &catalog, QrRegistry &qr,
-                       FaultInjector &faults)
+                       FaultInjector &faults, RequestLog &requests)
     : accounts(accounts)
     , catalog(catalog)
     , qr(qr)
     , faults(faults)
+    , requests(requests)
 {
     _update["version"] = kDefaultUpdateVersion;
     _update["url"] = "";

@@ -13,6 +13,7 @@
 class FaultInjector;
 class LocationCatalog;
 class QrRegistry;
+class RequestLog;
 
 // What the route groups share: the state, and the few rules every endpoint
 // follows (the API base path, who the caller is, where the web pages live).
@@ -22,12 +23,13 @@ public:
     static constexpr const char *kApiBase = "/api";
 
     DevContext(AccountDirectory &accounts, LocationCatalog &catalog, QrRegistry &qr,
-               FaultInjector &faults);
+               FaultInjector &faults, RequestLog &requests);
 
     AccountDirectory &accounts;
     LocationCatalog &catalog;
     QrRegistry &qr;
     FaultInjector &faults;
+    RequestLog &requests;
 
     static std::string api(const std::string &path) { return kApiBase + path; }
     // The caller of an authorised endpoint; answers 401 "unauthorized" when the

@@ -16,7 +16,7 @@ DevServer::DevServer(const DevOptions &options)
     : _options(options)
     , _accounts(StateFile(options.stateFile), _seed(), options.accessTtlSeconds,
                 options.refreshTtlSeconds)
-    , _context(_accounts, _catalog, _qr, _faults)
+    , _context(_accounts, _catalog, _qr, _faults, _requests)
     , _auth(_context)
     , _profile(_context)
     , _accountData(_context)
@@ -80,7 +80,8 @@ void DevServer::_install()
     _server.set_pre_routing_handler(
         [this](const httplib::Request &req, httplib::Response &res) { return _applyFault(req, res); });
     _server.set_error_handler(httplib::Server::HandlerWithResponse(&DevServer::_describeError));
-    _server.set_logger(&DevServer::_log);
+    _server.set_logger(
+        [this](const httplib::Request &req, const httplib::Response &res) { _log(req, res); });
     _server.set_exception_handler(
         [](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
             HttpJson::error(res, 500, "internal_error");
@@ -116,6 +117,7 @@ httplib::Server::HandlerResponse DevServer::_applyFault(const httplib::Request &
 
 void DevServer::_log(const httplib::Request &req, const httplib::Response &res)
 {
+    _requests.record(req, res);
     // The path only: queries and bodies may carry nonces, tokens or passwords.
     std::cout << "[devserver] " << req.method << " " << req.path << " " << res.status << std::endl;
 }

@@ -12,6 +12,7 @@
 #include "profile_routes.h"
 #include "public_routes.h"
 #include "qr_registry.h"
+#include "request_log.h"
 #include "support_routes.h"
 
 #include <httplib.h>
@@ -36,7 +37,7 @@ private:
     void _install();
     httplib::Server::HandlerResponse _applyFault(const httplib::Request &req,
                                                  httplib::Response &res);
-    static void _log(const httplib::Request &req, const httplib::Response &res);
+    void _log(const httplib::Request &req, const httplib::Response &res);
     static httplib::Server::HandlerResponse _describeError(const httplib::Request &req,
                                                            httplib::Response &res);
 
@@ -46,6 +47,7 @@ private:
     NodeListeners _nodes;
     QrRegistry _qr;
     FaultInjector _faults;
+    RequestLog _requests;
     DevContext _context;
     AuthRoutes _auth;
     ProfileRoutes _profile;

@@ -63,6 +63,12 @@ nlohmann::ordered_json FaultInjector::list() const
     return rules;
 }
 
+int FaultInjector::waiting() const
+{
+    std::lock_guard lock(_mutex);
+    return _waiting;
+}
+
 std::optional<FaultInjector::Fault> FaultInjector::take(const std::string &method,
                                                         const std::string &path)
 {
@@ -83,10 +89,12 @@ void FaultInjector::wait(const Fault &fault)
     std::unique_lock lock(_mutex);
     const unsigned generation = _generation;
     const auto released = [&] { return _stopping || _generation != generation; };
+    ++_waiting;
     if (fault.hang)
         _changed.wait(lock, released);
     else
         _changed.wait_for(lock, fault.delay, released);
+    --_waiting;
 }
 
 void FaultInjector::shutdown()

@@ -28,6 +28,8 @@ public:
     bool add(const nlohmann::ordered_json &rule, std::string &error);
     void clear();
     nlohmann::ordered_json list() const;
+    // Requests now held by a delay or a hang.
+    int waiting() const;
     // The fault for one request, counting down a rule's "times".
     std::optional<Fault> take(const std::string &method, const std::string &path);
     // Waits out a fault's delay or hang; returns early when faults are cleared
@@ -51,5 +53,6 @@ private:
     std::condition_variable _changed;
     std::vector<Rule> _rules;
     unsigned _generation = 0;
+    int _waiting = 0;
     bool _stopping = false;
 };

@@ -137,6 +137,16 @@ bool DevServerProcess::clearFaults() const
     return request("DELETE", QStringLiteral("/_dev/faults")) == 204;
 }
 
+int DevServerProcess::heldRequests() const
+{
+    QByteArray answer;
+    if (request("GET", QStringLiteral("/_dev/faults"), {}, &answer) != 200)
+        return -1;
+    static const QRegularExpression waiting(QStringLiteral("\"waiting\":(\\d+)"));
+    const auto match = waiting.match(QString::fromUtf8(answer));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 bool DevServerProcess::setTokenLifetimes(int accessSeconds, int refreshSeconds) const
 {
     const QByteArray body = "{\"access_ttl_seconds\":" + QByteArray::number(accessSeconds)
@@ -173,6 +183,21 @@ bool DevServerProcess::setPlan(const QString &email, const QString &plan) const
     const QByteArray body = "{\"email\":\"" + email.toUtf8() + "\",\"plan\":\"" + plan.toUtf8()
                             + "\"}";
     return request("PUT", QStringLiteral("/_dev/plan"), body) == 204;
+}
+
+QByteArray DevServerProcess::recordedRequests() const
+{
+    QByteArray answer;
+    if (request("GET", QStringLiteral("/_dev/requests"), {}, &answer) != 200)
+        return {};
+    // The array only: strip the {"requests": ...} wrapper.
+    const qsizetype start = answer.indexOf('[');
+    return start < 0 ? QByteArray() : answer.mid(start, answer.lastIndexOf(']') - start + 1);
+}
+
+bool DevServerProcess::clearRecordedRequests() const
+{
+    return request("DELETE", QStringLiteral("/_dev/requests")) == 204;
 }
 
 void DevServerProcess::_collect()

@@ -65,12 +65,19 @@ public:
     // Development controls.
     bool addFault(const QByteArray &ruleJson) const;
     bool clearFaults() const;
+    // How many requests a delay or hang fault holds right now (-1: no answer).
+    int heldRequests() const;
     bool setTokenLifetimes(int accessSeconds, int refreshSeconds) const;
     bool expireAccessTokens() const;
     bool approveLatestQr(const QString &email = {}) const;
     bool rejectLatestQr() const;
     bool setUpdate(const QString &version, const QString &url) const;
     bool setPlan(const QString &email, const QString &plan) const;
+    // The last API requests as the server saw them: a JSON array of objects
+    // with "method", "path" (below /api), "query_text" (as sent), "query"
+    // (decoded by name), "headers" (names), "status".
+    QByteArray recordedRequests() const;
+    bool clearRecordedRequests() const;
 
 private:
     void _collect();

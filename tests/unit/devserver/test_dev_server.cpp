@@ -10,7 +10,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using Json = nlohmann::ordered_json;
 
@@ -248,10 +250,16 @@ void DevServerTest::configFollowsTheSelection()
         return _call("GET", QStringLiteral("/v1/me/config") + query, {}, token).body["nodes"];
     };
 
+    QVERIFY(_server->clearRecordedRequests());
     const Json city = nodes(pro, QStringLiteral("?country=us&city=New+York"));
     QCOMPARE(city.size(), 2u);
     for (const auto &node : city)
         QCOMPARE(node["city"], "New York");
+    const Json recorded = Json::parse(_server->recordedRequests().toStdString());
+    QCOMPARE(recorded.size(), 1u);
+    QCOMPARE(recorded[0]["path"], "/v1/me/config");
+    QCOMPARE(recorded[0]["query_text"], "country=us&city=New+York");
+    QCOMPARE(recorded[0]["query"], (Json{{"city", "New York"}, {"country", "us"}}));
     const Json server = nodes(pro, QStringLiteral("?country=de&server_id=de-fra-02"));
     QCOMPARE(server.size(), 1u);
     QCOMPARE(server[0]["id"], "de-fra-02");
@@ -416,6 +424,16 @@ void DevServerTest::faultsAnswerAsAskedThenStop()
     QCOMPARE(_call("GET", "/v1/me/devices", {}, token).status, 200);
 
     QVERIFY(!_server->addFault(R"({"path":"no-slash","status":503})"));
+
+    // A hanging answer holds the request until the faults are cleared.
+    QVERIFY(_server->addFault(R"({"path":"/v1/locations","hang":true,"times":1})"));
+    std::atomic<int> hungStatus{0};
+    std::thread hung([&] { hungStatus = _call("GET", "/v1/locations").status; });
+    QTRY_COMPARE(_server->heldRequests(), 1);
+    QCOMPARE(hungStatus.load(), 0);
+    QVERIFY(_server->clearFaults());
+    hung.join();
+    QCOMPARE(hungStatus.load(), 503);
 }
 
 void DevServerTest::stateSurvivesRestart()
