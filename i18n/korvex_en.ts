@@ -372,76 +372,76 @@
         <translation>Route all system traffic through tunnel</translation>
     </message>
     <message id="helpAppLockBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>App lock asks for your PIN before the app opens, so someone using your computer cannot see your account or change your settings.</source>
+        <translation>App lock asks for your PIN before the app opens, so someone using your computer cannot see your account or change your settings.</translation>
     </message>
     <message id="helpAppLockWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If other people use this computer or your user account.</source>
+        <translation>If other people use this computer or your user account.</translation>
     </message>
     <message id="helpAutoConnectBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>When the app starts, it connects to the last server you used without waiting for you to press the button.</source>
+        <translation>When the app starts, it connects to the last server you used without waiting for you to press the button.</translation>
     </message>
     <message id="helpAutoConnectWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If you want to be protected every time you open the app.</source>
+        <translation>If you want to be protected every time you open the app.</translation>
     </message>
     <message id="helpAutostartBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel engine starts together with your computer and restores the connection in the background, even before you open the app.</source>
+        <translation>The tunnel engine starts together with your computer and restores the connection in the background, even before you open the app.</translation>
     </message>
     <message id="helpAutostartWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If you want the tunnel to be up as soon as you sign in to your computer.</source>
+        <translation>If you want the tunnel to be up as soon as you sign in to your computer.</translation>
     </message>
     <message id="helpDisableIpv6Body">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel carries IPv4 only. With this on, IPv6 is switched off while connected, so no traffic can bypass the tunnel over IPv6.</source>
+        <translation>The tunnel carries IPv4 only. With this on, IPv6 is switched off while connected, so no traffic can bypass the tunnel over IPv6.</translation>
     </message>
     <message id="helpDisableIpv6When">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Keep it on unless a local device or service on your network only works over IPv6.</source>
+        <translation>Keep it on unless a local device or service on your network only works over IPv6.</translation>
     </message>
     <message id="helpDnsBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>DNS turns names such as example.com into the addresses your computer connects to. While connected, these lookups go through the tunnel to the server you choose here.</source>
+        <translation>DNS turns names such as example.com into the addresses your computer connects to. While connected, these lookups go through the tunnel to the server you choose here.</translation>
     </message>
     <message id="helpDnsWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Change it if a site does not open, or to block ads or malware with a filtering provider.</source>
+        <translation>Change it if a site does not open, or to block ads or malware with a filtering provider.</translation>
     </message>
     <message id="helpKillSwitchBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If the tunnel drops, the kill switch blocks your apps' traffic until the tunnel is back, so nothing leaks outside it.</source>
+        <translation>If the tunnel drops, the kill switch blocks your apps' traffic until the tunnel is back, so nothing leaks outside it.</translation>
     </message>
     <message id="helpKillSwitchWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>On public Wi-Fi, or whenever your real address must never be exposed.</source>
+        <translation>On public Wi-Fi, or whenever your real address must never be exposed.</translation>
     </message>
     <message id="helpSystemKillSwitchBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>A firewall rule on your computer blocks all traffic that does not go through the tunnel, including traffic from apps that ignore the proxy settings.</source>
+        <translation>A firewall rule on your computer blocks all traffic that does not go through the tunnel, including traffic from apps that ignore the proxy settings.</translation>
     </message>
     <message id="helpSystemKillSwitchWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>In restrictive networks, or when even a short leak would be a problem. It takes effect at the next connection.</source>
+        <translation>In restrictive networks, or when even a short leak would be a problem. It takes effect at the next connection.</translation>
     </message>
     <message id="helpTlsFingerprintBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel's encrypted connection imitates a common web browser. By default the server picks the imitation; here you can force a specific one.</source>
+        <translation>The tunnel's encrypted connection imitates a common web browser. By default the server picks the imitation; here you can force a specific one.</translation>
     </message>
     <message id="helpTlsFingerprintWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Only if connections fail on your network and support suggests a specific fingerprint.</source>
+        <translation>Only if connections fail on your network and support suggests a specific fingerprint.</translation>
     </message>
     <message id="helpVpnModeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>In VPN mode all traffic of the system is routed through the tunnel. When it is off, only apps that use the local proxy go through it.</source>
+        <translation>In VPN mode all traffic of the system is routed through the tunnel. When it is off, only apps that use the local proxy go through it.</translation>
     </message>
     <message id="helpVpnModeWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Keep it on unless you only want to route selected apps through a proxy.</source>
+        <translation>Keep it on unless you only want to route selected apps through a proxy.</translation>
     </message>
     <message id="helpWhenToEnable">
         <source>When to enable</source>
@@ -620,16 +620,19 @@
         <translation>View tunnel log file</translation>
     </message>
     <message id="deviceCountLabel" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%n devices</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
     </message>
     <message id="deviceNone">
         <source>No devices yet — start the tunnel to register this one here.</source>
         <translation>No devices yet — start the tunnel to register this one here.</translation>
     </message>
     <message id="deviceRevokeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The record for %1 will be removed; the next connection will re-register it.</source>
+        <translation>The record for %1 will be removed; the next connection will re-register it.</translation>
     </message>
     <message id="deviceRevokeConfirm">
         <source>Remove</source>
@@ -676,8 +679,8 @@
         <translation>No active sessions yet — sign in on another device to see it here.</translation>
     </message>
     <message id="sessionRevokeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%1 will be ended the next time it tries to refresh.</source>
+        <translation>%1 will be ended the next time it tries to refresh.</translation>
     </message>
     <message id="sessionRevokeConfirm">
         <source>End</source>
@@ -720,8 +723,8 @@
         <translation>Promo code</translation>
     </message>
     <message id="promoCodeHint">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Enter your code</source>
+        <translation>Enter your code</translation>
     </message>
     <message id="promoErrorGeneric">
         <source>Couldn't apply code, try again.</source>
@@ -736,8 +739,11 @@
         <translation>Code not found.</translation>
     </message>
     <message id="promoSuccessDays" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Promo applied — %n day(s) added.</source>
+        <translation>
+            <numerusform>Promo applied — %n day(s) added.</numerusform>
+            <numerusform>Promo applied — %n day(s) added.</numerusform>
+        </translation>
     </message>
     <message id="promoSuccessGeneric">
         <source>Promo applied.</source>
@@ -768,8 +774,11 @@
         <translation>Renews on</translation>
     </message>
     <message id="subscriptionExpiringWarning" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Your subscription ends in %n day(s). Renew on the website to avoid downtime.</source>
+        <translation>
+            <numerusform>Your subscription ends in %n day(s). Renew on the website to avoid downtime.</numerusform>
+            <numerusform>Your subscription ends in %n day(s). Renew on the website to avoid downtime.</numerusform>
+        </translation>
     </message>
     <message id="subscriptionFree">
         <source>Free plan</source>
@@ -852,8 +861,11 @@
         <translation>Retry</translation>
     </message>
     <message id="referralRewardDays" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>+%n days</source>
+        <translation>
+            <numerusform>+%n days</numerusform>
+            <numerusform>+%n days</numerusform>
+        </translation>
     </message>
     <message id="referralRewardPending">
         <source>Pending</source>
@@ -916,8 +928,8 @@
         <translation>90d</translation>
     </message>
     <message id="statsRemaining">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%1 remaining</source>
+        <translation>%1 remaining</translation>
     </message>
     <message id="statsSparklineTitle">
         <source>Daily traffic</source>
@@ -940,12 +952,12 @@
         <translation>Plan usage</translation>
     </message>
     <message id="statsUsedInPeriod">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>in the last %1</source>
+        <translation>in the last %1</translation>
     </message>
     <message id="statsUsedOf">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>of %1</source>
+        <translation>of %1</translation>
     </message>
     <message id="syncedJustNow">
         <source>Synced just now</source>
@@ -976,16 +988,26 @@
         <translation>Save as file</translation>
     </message>
     <message id="passphraseFileBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Korvex — anonymous account
+
+Account number: %1
+Passphrase: %2
+
+Keep this file safe. There is no recovery if you lose either value. Sign in via 'Sign in by passphrase' on the login screen.</source>
+        <translation>Korvex — anonymous account
+
+Account number: %1
+Passphrase: %2
+
+Keep this file safe. There is no recovery if you lose either value. Sign in via 'Sign in by passphrase' on the login screen.</translation>
     </message>
     <message id="passphraseFileSaved">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
     </message>
     <message id="passphraseFileSaveFailed">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Could not save file: %1</source>
+        <translation>Could not save file: %1</translation>
     </message>
     <message id="qrApproveLoginBody">
         <source>A device wants to sign in to your account. Approve only if you started this — anyone else's QR could grant them access.</source>
@@ -1012,8 +1034,11 @@
         <translation>Sign-in approved</translation>
     </message>
     <message id="qrLoginCountdown" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Expires in %ns</source>
+        <translation>
+            <numerusform>Expires in %ns</numerusform>
+            <numerusform>Expires in %ns</numerusform>
+        </translation>
     </message>
     <message id="qrLoginErrorBody">
         <source>Check your internet connection and try again.</source>
@@ -1148,12 +1173,12 @@
         <translation>All servers</translation>
     </message>
     <message id="speedTestStart">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
     <message id="speedTestStop">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
     <message id="speedTestUnit">
         <source>Mbps</source>
@@ -1228,8 +1253,8 @@
         <translation>Your ticket has been created. Replies arrive in your account email.</translation>
     </message>
     <message id="supportSuccessBodyWithNumber">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Ticket #%1 created. Replies arrive in your account email.</source>
+        <translation>Ticket #%1 created. Replies arrive in your account email.</translation>
     </message>
     <message id="supportSuccessTitle">
         <source>Ticket received</source>
@@ -1288,8 +1313,8 @@
         <translation>Couldn't send your reply. Please try again.</translation>
     </message>
     <message id="ticketSending">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Sending…</source>
+        <translation>Sending…</translation>
     </message>
     <message id="ticketsListError">
         <source>Couldn't load your tickets. Pull to retry.</source>
@@ -1312,8 +1337,8 @@
         <translation>Resolved</translation>
     </message>
     <message id="updateAvailableTitle">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Version %1 available</source>
+        <translation>Version %1 available</translation>
     </message>
     <message id="updateBannerSubtitle">
         <source>Tap to download the update</source>
@@ -1444,8 +1469,8 @@
         <translation>Skip</translation>
     </message>
     <message id="wizardStep">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Step %1 of 5</source>
+        <translation>Step %1 of 5</translation>
     </message>
     <message id="wizardTitle">
         <source>Setup Assistant</source>
@@ -1468,20 +1493,29 @@
         <translation>Yes — enable Kill Switch</translation>
     </message>
     <message id="daysAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%nd ago</numerusform>
+            <numerusform>%nd ago</numerusform>
+        </translation>
     </message>
     <message id="hoursAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nh ago</source>
+        <translation>
+            <numerusform>%nh ago</numerusform>
+            <numerusform>%nh ago</numerusform>
+        </translation>
     </message>
     <message id="justNow">
         <source>just now</source>
         <translation>just now</translation>
     </message>
     <message id="minutesAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nm ago</source>
+        <translation>
+            <numerusform>%nm ago</numerusform>
+            <numerusform>%nm ago</numerusform>
+        </translation>
     </message>
     <message id="loading">
         <source>Loading</source>

@@ -372,1116 +372,1142 @@
         <translation>عبور همهٔ ترافیک سیستم از تونل</translation>
     </message>
     <message id="helpAppLockBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>App lock asks for your PIN before the app opens, so someone using your computer cannot see your account or change your settings.</source>
+        <translation>قفل برنامه پیش از باز شدن برنامه PIN شما را می‌خواهد تا کسی که از رایانهٔ شما استفاده می‌کند نتواند حساب شما را ببیند یا تنظیمات را تغییر دهد.</translation>
     </message>
     <message id="helpAppLockWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If other people use this computer or your user account.</source>
+        <translation>اگر افراد دیگری از این رایانه یا حساب کاربری شما استفاده می‌کنند.</translation>
     </message>
     <message id="helpAutoConnectBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>When the app starts, it connects to the last server you used without waiting for you to press the button.</source>
+        <translation>هنگام اجرای برنامه، بدون اینکه منتظر زدن دکمه بماند، به آخرین سروری که استفاده کرده‌اید وصل می‌شود.</translation>
     </message>
     <message id="helpAutoConnectWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If you want to be protected every time you open the app.</source>
+        <translation>اگر می‌خواهید هر بار که برنامه را باز می‌کنید محافظت شوید.</translation>
     </message>
     <message id="helpAutostartBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel engine starts together with your computer and restores the connection in the background, even before you open the app.</source>
+        <translation>موتور تونل همراه با روشن شدن رایانه اجرا می‌شود و اتصال را در پس‌زمینه برقرار می‌کند، حتی پیش از آنکه برنامه را باز کنید.</translation>
     </message>
     <message id="helpAutostartWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If you want the tunnel to be up as soon as you sign in to your computer.</source>
+        <translation>اگر می‌خواهید تونل بلافاصله پس از ورود به رایانه برقرار باشد.</translation>
     </message>
     <message id="helpDisableIpv6Body">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel carries IPv4 only. With this on, IPv6 is switched off while connected, so no traffic can bypass the tunnel over IPv6.</source>
+        <translation>تونل فقط IPv4 را منتقل می‌کند. با روشن بودن این گزینه، IPv6 در مدت اتصال خاموش می‌شود تا هیچ ترافیکی از طریق IPv6 از کنار تونل عبور نکند.</translation>
     </message>
     <message id="helpDisableIpv6When">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Keep it on unless a local device or service on your network only works over IPv6.</source>
+        <translation>روشن نگه دارید، مگر اینکه دستگاه یا سرویسی در شبکهٔ شما فقط با IPv6 کار کند.</translation>
     </message>
     <message id="helpDnsBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>DNS turns names such as example.com into the addresses your computer connects to. While connected, these lookups go through the tunnel to the server you choose here.</source>
+        <translation>DNS نام‌هایی مانند example.com را به نشانی‌هایی تبدیل می‌کند که رایانهٔ شما به آن‌ها وصل می‌شود. در زمان اتصال، این درخواست‌ها از طریق تونل به سروری که اینجا انتخاب می‌کنید فرستاده می‌شوند.</translation>
     </message>
     <message id="helpDnsWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Change it if a site does not open, or to block ads or malware with a filtering provider.</source>
+        <translation>اگر سایتی باز نمی‌شود یا می‌خواهید با یک سرویس فیلترکننده تبلیغات و بدافزار را مسدود کنید، آن را تغییر دهید.</translation>
     </message>
     <message id="helpKillSwitchBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If the tunnel drops, the kill switch blocks your apps' traffic until the tunnel is back, so nothing leaks outside it.</source>
+        <translation>اگر تونل قطع شود، Kill Switch ترافیک برنامه‌ها را تا برقراری دوبارهٔ تونل مسدود می‌کند تا چیزی بیرون از آن نشت نکند.</translation>
     </message>
     <message id="helpKillSwitchWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>On public Wi-Fi, or whenever your real address must never be exposed.</source>
+        <translation>در وای‌فای عمومی، یا هر زمان که نشانی واقعی شما هرگز نباید فاش شود.</translation>
     </message>
     <message id="helpSystemKillSwitchBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>A firewall rule on your computer blocks all traffic that does not go through the tunnel, including traffic from apps that ignore the proxy settings.</source>
+        <translation>یک قانون دیوار آتش روی رایانهٔ شما همهٔ ترافیکی را که از تونل عبور نمی‌کند مسدود می‌کند، از جمله ترافیک برنامه‌هایی که تنظیمات پراکسی را نادیده می‌گیرند.</translation>
     </message>
     <message id="helpSystemKillSwitchWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>In restrictive networks, or when even a short leak would be a problem. It takes effect at the next connection.</source>
+        <translation>در شبکه‌های محدود، یا وقتی حتی نشتی کوتاه هم مشکل‌ساز است. از اتصال بعدی اعمال می‌شود.</translation>
     </message>
     <message id="helpTlsFingerprintBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel's encrypted connection imitates a common web browser. By default the server picks the imitation; here you can force a specific one.</source>
+        <translation>اتصال رمزگذاری‌شدهٔ تونل خود را شبیه یک مرورگر رایج نشان می‌دهد. به‌طور پیش‌فرض سرور این الگو را انتخاب می‌کند؛ اینجا می‌توانید الگوی مشخصی را اجبار کنید.</translation>
     </message>
     <message id="helpTlsFingerprintWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Only if connections fail on your network and support suggests a specific fingerprint.</source>
+        <translation>فقط وقتی اتصال در شبکهٔ شما برقرار نمی‌شود و پشتیبانی اثر انگشت مشخصی را پیشنهاد می‌کند.</translation>
     </message>
     <message id="helpVpnModeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>In VPN mode all traffic of the system is routed through the tunnel. When it is off, only apps that use the local proxy go through it.</source>
+        <translation>در حالت VPN همهٔ ترافیک سیستم از تونل عبور می‌کند. وقتی خاموش باشد، فقط برنامه‌هایی که از پراکسی محلی استفاده می‌کنند از تونل می‌گذرند.</translation>
     </message>
     <message id="helpVpnModeWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Keep it on unless you only want to route selected apps through a proxy.</source>
+        <translation>روشن نگه دارید، مگر اینکه بخواهید فقط برنامه‌های مشخصی را از پراکسی عبور دهید.</translation>
     </message>
     <message id="helpWhenToEnable">
         <source>When to enable</source>
-        <translation type="unfinished"></translation>
+        <translation>چه زمانی روشن کنیم</translation>
     </message>
     <message id="localAuthContinue">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>در هر صورت ادامه بده</translation>
     </message>
     <message id="localAuthNoLockBody">
         <source>Anyone with this device could approve sign-ins. Set up a PIN in Settings → Security to require local auth before approving.</source>
-        <translation type="unfinished"></translation>
+        <translation>هر کسی که به این دستگاه دسترسی داشته باشد می‌تواند ورودها را تأیید کند. در «تنظیمات ← امنیت» یک PIN تنظیم کنید تا پیش از تأیید، احراز هویت محلی لازم باشد.</translation>
     </message>
     <message id="localAuthNoLockTitle">
         <source>App lock isn't enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل برنامه فعال نیست</translation>
     </message>
     <message id="lockAppLock">
         <source>App lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل برنامه</translation>
     </message>
     <message id="lockAppLockDesc">
         <source>Require a PIN to open the app</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست PIN هنگام باز کردن برنامه</translation>
     </message>
     <message id="lockAppLockOn">
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>روشن</translation>
     </message>
     <message id="lockBiometric">
         <source>Biometric unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>بازکردن قفل با بیومتریک</translation>
     </message>
     <message id="lockBiometricDesc">
         <source>Use Touch ID / Face ID instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از Touch ID / Face ID به‌جای وارد کردن PIN</translation>
     </message>
     <message id="lockBiometricUnavailable">
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>در این دستگاه در دسترس نیست</translation>
     </message>
     <message id="lockChangePin">
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر PIN</translation>
     </message>
     <message id="lockChangePinDesc">
         <source>Set a new 4–6 digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم PIN جدید ۴ تا ۶ رقمی</translation>
     </message>
     <message id="lockDisableBody">
         <source>Anyone with access to your device will be able to open the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>هر کسی که به دستگاه شما دسترسی داشته باشد می‌تواند برنامه را باز کند.</translation>
     </message>
     <message id="lockDisableConfirm">
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال کن</translation>
     </message>
     <message id="lockDisableTitle">
         <source>Disable app lock?</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل برنامه غیرفعال شود؟</translation>
     </message>
     <message id="lockEnterPin">
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN را وارد کنید</translation>
     </message>
     <message id="lockForgotPin">
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN را فراموش کرده‌اید؟</translation>
     </message>
     <message id="lockForgotPinBody">
         <source>This will sign you out and remove the PIN. You'll have to log back in to use the tunnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>با این کار از حساب خارج می‌شوید و PIN حذف می‌شود. برای استفاده از تونل باید دوباره وارد شوید.</translation>
     </message>
     <message id="lockForgotPinConfirm">
         <source>Sign out and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج و بازنشانی</translation>
     </message>
     <message id="lockForgotPinTitle">
         <source>Reset app lock?</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل برنامه بازنشانی شود؟</translation>
     </message>
     <message id="lockNoRecoveryWarning">
         <source>If you forget the PIN you'll need to sign out and back in — there's no remote recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر PIN را فراموش کنید باید از حساب خارج شوید و دوباره وارد شوید — بازیابی از راه دور وجود ندارد.</translation>
     </message>
     <message id="lockNow">
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل کردن اکنون</translation>
     </message>
     <message id="lockNowDesc">
         <source>Require PIN to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>برای باز کردن دوباره، PIN لازم است</translation>
     </message>
     <message id="lockPinChanged">
         <source>PIN updated</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN به‌روزرسانی شد</translation>
     </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای تأیید، PIN را دوباره وارد کنید.</translation>
     </message>
     <message id="lockPinConfirmMismatch">
         <source>PINs don't match. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PINها یکسان نیستند. دوباره تلاش کنید.</translation>
     </message>
     <message id="lockPinConfirmTitle">
         <source>Confirm PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید PIN</translation>
     </message>
     <message id="lockPinFormatError">
         <source>PIN must be 4–6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN باید ۴ تا ۶ رقم باشد.</translation>
     </message>
     <message id="lockPinSetHint">
         <source>4 to 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>۴ تا ۶ رقم.</translation>
     </message>
     <message id="lockPinSetNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>بعدی</translation>
     </message>
     <message id="lockPinSetSuccess">
         <source>App lock enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل برنامه فعال شد</translation>
     </message>
     <message id="lockPinSetTitle">
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم PIN</translation>
     </message>
     <message id="lockPolicy">
         <source>Lock when</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان قفل شدن</translation>
     </message>
     <message id="lockPolicy15m">
         <source>After 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از ۱۵ دقیقه</translation>
     </message>
     <message id="lockPolicy1m">
         <source>After 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از ۱ دقیقه</translation>
     </message>
     <message id="lockPolicy5m">
         <source>After 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از ۵ دقیقه</translation>
     </message>
     <message id="lockPolicyImmediate">
         <source>Immediately on background</source>
-        <translation type="unfinished"></translation>
+        <translation>بلافاصله پس از رفتن به پس‌زمینه</translation>
     </message>
     <message id="lockPolicyStartup">
         <source>Only on app launch</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط هنگام اجرای برنامه</translation>
     </message>
     <message id="lockUnlockReason">
         <source>Unlock Korvex</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن قفل Korvex</translation>
     </message>
     <message id="lockWrongPin">
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN اشتباه است</translation>
     </message>
     <message id="logs">
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش‌ها</translation>
     </message>
     <message id="logsClearSuccess">
         <source>Logs cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش‌ها پاک شد</translation>
     </message>
     <message id="logsCopySuccess">
         <source>Logs copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش‌ها در کلیپ‌بورد کپی شد</translation>
     </message>
     <message id="logsDesc">
         <source>View tunnel log file</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدهٔ فایل گزارش تونل</translation>
     </message>
     <message id="deviceCountLabel" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%n devices</source>
+        <translation>
+            <numerusform>%n دستگاه</numerusform>
+        </translation>
     </message>
     <message id="deviceNone">
         <source>No devices yet — start the tunnel to register this one here.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز دستگاهی نیست — تونل را روشن کنید تا این دستگاه اینجا ثبت شود.</translation>
     </message>
     <message id="deviceRevokeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The record for %1 will be removed; the next connection will re-register it.</source>
+        <translation>سابقهٔ «%1» حذف می‌شود؛ در اتصال بعدی دوباره ثبت خواهد شد.</translation>
     </message>
     <message id="deviceRevokeConfirm">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message id="deviceRevokeFailed">
         <source>Couldn't remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف دستگاه ممکن نشد</translation>
     </message>
     <message id="deviceRevokeSuccess">
         <source>Device removed</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه حذف شد</translation>
     </message>
     <message id="deviceRevokeTitle">
         <source>Remove this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>این دستگاه حذف شود؟</translation>
     </message>
     <message id="deviceUnknown">
         <source>Unnamed device</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه بی‌نام</translation>
     </message>
     <message id="myDevices">
         <source>My devices</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه‌های من</translation>
     </message>
     <message id="myDevicesDesc">
         <source>Devices that have connected through the tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه‌هایی که از طریق تونل وصل شده‌اند</translation>
     </message>
     <message id="mySessions">
         <source>Active sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>نشست‌های فعال</translation>
     </message>
     <message id="mySessionsDesc">
         <source>See and end sign-ins to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهده و پایان دادن به ورودهای حساب شما</translation>
     </message>
     <message id="sessionAddByQr">
         <source>Add session by scanning QR</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن نشست با اسکن کد QR</translation>
     </message>
     <message id="sessionNone">
         <source>No active sessions yet — sign in on another device to see it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز نشست فعالی نیست — در دستگاه دیگری وارد شوید تا اینجا نمایش داده شود.</translation>
     </message>
     <message id="sessionRevokeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%1 will be ended the next time it tries to refresh.</source>
+        <translation>«%1» دفعهٔ بعد که بخواهد تمدید شود پایان می‌یابد.</translation>
     </message>
     <message id="sessionRevokeConfirm">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>پایان</translation>
     </message>
     <message id="sessionRevokeFailed">
         <source>Couldn't end session</source>
-        <translation type="unfinished"></translation>
+        <translation>پایان دادن به نشست ممکن نشد</translation>
     </message>
     <message id="sessionRevokeSuccess">
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>نشست پایان یافت</translation>
     </message>
     <message id="sessionRevokeTitle">
         <source>End this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>این نشست پایان یابد؟</translation>
     </message>
     <message id="sessionUnknown">
         <source>Unknown session</source>
-        <translation type="unfinished"></translation>
+        <translation>نشست ناشناخته</translation>
     </message>
     <message id="manageSubscription">
         <source>Manage subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیریت اشتراک</translation>
     </message>
     <message id="manageSubscriptionDesc">
         <source>Renew, change plan or view billing on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>تمدید، تغییر طرح یا مشاهدهٔ صورت‌حساب در وب‌سایت</translation>
     </message>
     <message id="promoAlreadyUsed">
         <source>You've already redeemed this code.</source>
-        <translation type="unfinished"></translation>
+        <translation>شما قبلاً از این کد استفاده کرده‌اید.</translation>
     </message>
     <message id="promoApply">
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال</translation>
     </message>
     <message id="promoCode">
         <source>Promo code</source>
-        <translation type="unfinished"></translation>
+        <translation>کد تخفیف</translation>
     </message>
     <message id="promoCodeHint">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Enter your code</source>
+        <translation>کد خود را وارد کنید</translation>
     </message>
     <message id="promoErrorGeneric">
         <source>Couldn't apply code, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال کد ممکن نشد، دوباره تلاش کنید.</translation>
     </message>
     <message id="promoInvalid">
         <source>This code can't be applied directly — use it at checkout.</source>
-        <translation type="unfinished"></translation>
+        <translation>این کد را نمی‌توان مستقیم اعمال کرد — هنگام پرداخت از آن استفاده کنید.</translation>
     </message>
     <message id="promoNotFound">
         <source>Code not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>کد پیدا نشد.</translation>
     </message>
     <message id="promoSuccessDays" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Promo applied — %n day(s) added.</source>
+        <translation>
+            <numerusform>کد تخفیف اعمال شد — %n روز اضافه شد.</numerusform>
+        </translation>
     </message>
     <message id="promoSuccessGeneric">
         <source>Promo applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>کد تخفیف اعمال شد.</translation>
     </message>
     <message id="promoUnavailable">
         <source>This code is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>این کد دیگر در دسترس نیست.</translation>
     </message>
     <message id="subscription">
         <source>Subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک</translation>
     </message>
     <message id="subscriptionAutoRenewOff">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش</translation>
     </message>
     <message id="subscriptionAutoRenewOn">
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>روشن</translation>
     </message>
     <message id="subscriptionCycle">
         <source>Billing cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>دورهٔ پرداخت</translation>
     </message>
     <message id="subscriptionExpiresAt">
         <source>Renews on</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ تمدید</translation>
     </message>
     <message id="subscriptionExpiringWarning" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Your subscription ends in %n day(s). Renew on the website to avoid downtime.</source>
+        <translation>
+            <numerusform>اشتراک شما %n روز دیگر تمام می‌شود. برای جلوگیری از قطع سرویس، آن را در وب‌سایت تمدید کنید.</numerusform>
+        </translation>
     </message>
     <message id="subscriptionFree">
         <source>Free plan</source>
-        <translation type="unfinished"></translation>
+        <translation>طرح رایگان</translation>
     </message>
     <message id="subscriptionFreeBody">
         <source>Upgrade to remove the data cap, unlock more locations and add devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>با ارتقا، سقف حجم داده برداشته می‌شود، مکان‌های بیشتری باز می‌شود و می‌توانید دستگاه اضافه کنید.</translation>
     </message>
     <message id="subscriptionHistory">
         <source>Payment history</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخچهٔ پرداخت</translation>
     </message>
     <message id="subscriptionHistoryEmpty">
         <source>No payments yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز پرداختی انجام نشده است.</translation>
     </message>
     <message id="subscriptionMonths">
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه</translation>
     </message>
     <message id="subscriptionRenewal">
         <source>Auto-renew</source>
-        <translation type="unfinished"></translation>
+        <translation>تمدید خودکار</translation>
     </message>
     <message id="subscriptionStatusActive">
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message id="subscriptionStatusCancelled">
         <source>CANCELLED</source>
-        <translation type="unfinished"></translation>
+        <translation>لغوشده</translation>
     </message>
     <message id="subscriptionStatusExpired">
         <source>EXPIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>منقضی‌شده</translation>
     </message>
     <message id="subscriptionStatusPastDue">
         <source>PAST DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>سررسید گذشته</translation>
     </message>
     <message id="subscriptionStatusTrial">
         <source>TRIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>آزمایشی</translation>
     </message>
     <message id="subscriptionUpgrade">
         <source>View plans on the website</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدهٔ طرح‌ها در وب‌سایت</translation>
     </message>
     <message id="referralAnon">
         <source>Anonymous user</source>
-        <translation type="unfinished"></translation>
+        <translation>کاربر ناشناس</translation>
     </message>
     <message id="referralCopied">
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message id="referralCopyLink">
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی پیوند</translation>
     </message>
     <message id="referralEmpty">
         <source>No invitees yet. Share your link to start earning.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز کسی دعوت نشده است. پیوند خود را به اشتراک بگذارید تا پاداش بگیرید.</translation>
     </message>
     <message id="referralHowItWorks">
         <source>Friends who sign up via your link get a discount, and you earn subscription days when they stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>دوستانی که با پیوند شما ثبت‌نام کنند تخفیف می‌گیرند و اگر بمانند، شما روزهای اشتراک هدیه می‌گیرید.</translation>
     </message>
     <message id="referralInvitedHeader">
         <source>Invited friends</source>
-        <translation type="unfinished"></translation>
+        <translation>دوستان دعوت‌شده</translation>
     </message>
     <message id="referralLoadError">
         <source>Failed to load referral data</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری اطلاعات دعوت ممکن نشد</translation>
     </message>
     <message id="referralRetry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره</translation>
     </message>
     <message id="referralRewardDays" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>+%n days</source>
+        <translation>
+            <numerusform>+%n روز</numerusform>
+        </translation>
     </message>
     <message id="referralRewardPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>در انتظار</translation>
     </message>
     <message id="referralStatsGranted">
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>اعطاشده</translation>
     </message>
     <message id="referralStatsInvited">
         <source>Invited</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوت‌شده</translation>
     </message>
     <message id="referralStatsPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>در انتظار</translation>
     </message>
     <message id="referralStatsTileSubtitle">
         <source>Invited friends and rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>دوستان دعوت‌شده و پاداش‌ها</translation>
     </message>
     <message id="referralStatsTitle">
         <source>Invite stats</source>
-        <translation type="unfinished"></translation>
+        <translation>آمار دعوت‌ها</translation>
     </message>
     <message id="referralStatsTooltip">
         <source>My invite stats</source>
-        <translation type="unfinished"></translation>
+        <translation>آمار دعوت‌های من</translation>
     </message>
     <message id="referralTileSubtitle">
         <source>Share your link, earn subscription days</source>
-        <translation type="unfinished"></translation>
+        <translation>پیوند را به اشتراک بگذارید و روز اشتراک بگیرید</translation>
     </message>
     <message id="referralTitle">
         <source>Invite a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوت از دوستان</translation>
     </message>
     <message id="statsByNodeTitle">
         <source>By server</source>
-        <translation type="unfinished"></translation>
+        <translation>بر اساس سرور</translation>
     </message>
     <message id="statsNoData">
         <source>No data yet — connect to a server and check back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز داده‌ای نیست — به یک سرور وصل شوید و بعداً دوباره سر بزنید.</translation>
     </message>
     <message id="statsPeriod1d">
         <source>1d</source>
-        <translation type="unfinished"></translation>
+        <translation>۱ روز</translation>
     </message>
     <message id="statsPeriod30d">
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>۳۰ روز</translation>
     </message>
     <message id="statsPeriod7d">
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>۷ روز</translation>
     </message>
     <message id="statsPeriod90d">
         <source>90d</source>
-        <translation type="unfinished"></translation>
+        <translation>۹۰ روز</translation>
     </message>
     <message id="statsRemaining">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%1 remaining</source>
+        <translation>%1 باقی مانده</translation>
     </message>
     <message id="statsSparklineTitle">
         <source>Daily traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>ترافیک روزانه</translation>
     </message>
     <message id="statsTileDesc">
         <source>Traffic over time and per server</source>
-        <translation type="unfinished"></translation>
+        <translation>ترافیک در طول زمان و به تفکیک سرور</translation>
     </message>
     <message id="statsTitle">
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>مصرف</translation>
     </message>
     <message id="statsUnlimited">
         <source>UNLIMITED</source>
-        <translation type="unfinished"></translation>
+        <translation>نامحدود</translation>
     </message>
     <message id="statsUsageTitle">
         <source>Plan usage</source>
-        <translation type="unfinished"></translation>
+        <translation>مصرف طرح</translation>
     </message>
     <message id="statsUsedInPeriod">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>in the last %1</source>
+        <translation>در %1 گذشته</translation>
     </message>
     <message id="statsUsedOf">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>of %1</source>
+        <translation>از %1</translation>
     </message>
     <message id="syncedJustNow">
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>همین حالا همگام‌سازی شد</translation>
     </message>
     <message id="syncFailed">
         <source>Sync failed</source>
-        <translation type="unfinished"></translation>
+        <translation>همگام‌سازی ناموفق بود</translation>
     </message>
     <message id="syncing">
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال همگام‌سازی…</translation>
     </message>
     <message id="syncNow">
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>همگام‌سازی کن</translation>
     </message>
     <message id="passphraseBothCopied">
         <source>Account number and passphrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>شمارهٔ حساب و عبارت عبور کپی شد</translation>
     </message>
     <message id="passphraseCopyBoth">
         <source>Copy both</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی هر دو</translation>
     </message>
     <message id="passphraseDownload">
         <source>Save as file</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره به‌صورت فایل</translation>
     </message>
     <message id="passphraseFileBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Korvex — anonymous account
+
+Account number: %1
+Passphrase: %2
+
+Keep this file safe. There is no recovery if you lose either value. Sign in via 'Sign in by passphrase' on the login screen.</source>
+        <translation>Korvex — حساب ناشناس
+
+شمارهٔ حساب: %1
+عبارت عبور: %2
+
+این فایل را در جای امنی نگه دارید. اگر هر یک از این دو را گم کنید، راهی برای بازیابی وجود ندارد. برای ورود، در صفحهٔ ورود گزینهٔ «ورود با عبارت عبور» را انتخاب کنید.</translation>
     </message>
     <message id="passphraseFileSaved">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Saved to %1</source>
+        <translation>در %1 ذخیره شد</translation>
     </message>
     <message id="passphraseFileSaveFailed">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Could not save file: %1</source>
+        <translation>ذخیرهٔ فایل ممکن نشد: %1</translation>
     </message>
     <message id="qrApproveLoginBody">
         <source>A device wants to sign in to your account. Approve only if you started this — anyone else's QR could grant them access.</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاهی می‌خواهد وارد حساب شما شود. فقط اگر خودتان این کار را شروع کرده‌اید تأیید کنید — کد QR شخص دیگری می‌تواند به او دسترسی بدهد.</translation>
     </message>
     <message id="qrApproveLoginConfirm">
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message id="qrApproveLoginTitle">
         <source>Approve sign-in?</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود تأیید شود؟</translation>
     </message>
     <message id="qrApproveNeedLogin">
         <source>Sign in on this device first to approve a QR sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>برای تأیید ورود با QR، ابتدا در همین دستگاه وارد شوید</translation>
     </message>
     <message id="qrApproveNonceHint">
         <source>If you didn't ask another device to sign in just now, cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر همین الان از دستگاه دیگری درخواست ورود نداده‌اید، لغو کنید.</translation>
     </message>
     <message id="qrApproveSuccess">
         <source>Sign-in approved</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود تأیید شد</translation>
     </message>
     <message id="qrLoginCountdown" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Expires in %ns</source>
+        <translation>
+            <numerusform>%n ثانیه تا انقضا</numerusform>
+        </translation>
     </message>
     <message id="qrLoginErrorBody">
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال اینترنت خود را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message id="qrLoginErrorTitle">
         <source>Couldn't start QR sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع ورود با QR ممکن نشد</translation>
     </message>
     <message id="qrLoginExpiredBody">
         <source>The code timed out. Generate a fresh one and scan it from your other device.</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان کد تمام شد. کد تازه‌ای بسازید و آن را با دستگاه دیگرتان اسکن کنید.</translation>
     </message>
     <message id="qrLoginExpiredTitle">
         <source>QR code expired</source>
-        <translation type="unfinished"></translation>
+        <translation>کد QR منقضی شد</translation>
     </message>
     <message id="qrLoginExplain">
         <source>On a phone where you're already signed in, scan this code to sign this device in.</source>
-        <translation type="unfinished"></translation>
+        <translation>روی گوشی‌ای که در آن وارد حساب شده‌اید، این کد را اسکن کنید تا این دستگاه وارد شود.</translation>
     </message>
     <message id="qrLoginRefresh">
         <source>New QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>کد QR جدید</translation>
     </message>
     <message id="qrLoginRejectedBody">
         <source>This QR code was issued to a different device. Generate a new one here and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>این کد QR برای دستگاه دیگری صادر شده است. اینجا کد جدیدی بسازید و دوباره تلاش کنید.</translation>
     </message>
     <message id="qrLoginRejectedTitle">
         <source>Sign-in rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود رد شد</translation>
     </message>
     <message id="qrLoginTitle">
         <source>Sign in via QR</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود با کد QR</translation>
     </message>
     <message id="qrLoginUnsupportedBack">
         <source>Back to sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگشت به ورود</translation>
     </message>
     <message id="qrLoginUnsupportedBody">
         <source>This server doesn't have QR sign-in enabled. Use email and password instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود با QR روی این سرور فعال نیست. با ایمیل و رمز عبور وارد شوید.</translation>
     </message>
     <message id="qrLoginUnsupportedTitle">
         <source>QR sign-in not available</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود با QR در دسترس نیست</translation>
     </message>
     <message id="qrLoginWaitingHint">
         <source>Waiting for approval…</source>
-        <translation type="unfinished"></translation>
+        <translation>در انتظار تأیید…</translation>
     </message>
     <message id="speedTest">
         <source>Speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>تست سرعت</translation>
     </message>
     <message id="speedTestClearHistory">
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن تاریخچه</translation>
     </message>
     <message id="speedTestDesc">
         <source>Measure throughput through the active tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه‌گیری سرعت از طریق تونل فعال</translation>
     </message>
     <message id="speedTestDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>انجام شد</translation>
     </message>
     <message id="speedTestDownload">
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود</translation>
     </message>
     <message id="speedTestError">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message id="speedTestHistory">
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخچه</translation>
     </message>
     <message id="speedTestIdle">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>آماده</translation>
     </message>
     <message id="speedTestJitter">
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>جیتر</translation>
     </message>
     <message id="speedTestLatency">
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخیر</translation>
     </message>
     <message id="speedTestLeaderboard">
         <source>Leaderboard</source>
-        <translation type="unfinished"></translation>
+        <translation>رتبه‌بندی</translation>
     </message>
     <message id="speedTestMs">
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>میلی‌ثانیه</translation>
     </message>
     <message id="speedTestNoHistory">
         <source>No tests yet — run one above to see it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز تستی انجام نشده — یک تست در بالا اجرا کنید تا اینجا نمایش داده شود.</translation>
     </message>
     <message id="speedTestNoServer">
         <source>No server selected</source>
-        <translation type="unfinished"></translation>
+        <translation>سروری انتخاب نشده است</translation>
     </message>
     <message id="speedTestNotConnected">
         <source>Connect to a server to run a speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>برای اجرای تست سرعت به یک سرور وصل شوید</translation>
     </message>
     <message id="speedTestPhaseDownload">
         <source>Measuring download…</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اندازه‌گیری دانلود…</translation>
     </message>
     <message id="speedTestPhaseLatency">
         <source>Measuring latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اندازه‌گیری تأخیر…</translation>
     </message>
     <message id="speedTestPhaseUpload">
         <source>Measuring upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اندازه‌گیری آپلود…</translation>
     </message>
     <message id="speedTestRun">
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرا</translation>
     </message>
     <message id="speedTestRunAll">
         <source>All servers</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ سرورها</translation>
     </message>
     <message id="speedTestStart">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Start</source>
+        <translation>شروع</translation>
     </message>
     <message id="speedTestStop">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Stop</source>
+        <translation>توقف</translation>
     </message>
     <message id="speedTestUnit">
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>مگابیت بر ثانیه</translation>
     </message>
     <message id="speedTestUpload">
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>آپلود</translation>
     </message>
     <message id="myTickets">
         <source>My tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست‌های من</translation>
     </message>
     <message id="myTicketsDesc">
         <source>View your support requests and replies</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدهٔ درخواست‌های پشتیبانی و پاسخ‌ها</translation>
     </message>
     <message id="supportAnonymous">
         <source>Submit anonymously</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال ناشناس</translation>
     </message>
     <message id="supportAnonymousDesc">
         <source>Your account ID is not attached to this ticket. Note: support won't be able to reply to an anonymous ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>شناسهٔ حساب شما به این درخواست پیوست نمی‌شود. توجه: پشتیبانی نمی‌تواند به درخواست ناشناس پاسخ دهد</translation>
     </message>
     <message id="supportAttachLogs">
         <source>Attach recent logs</source>
-        <translation type="unfinished"></translation>
+        <translation>پیوست گزارش‌های اخیر</translation>
     </message>
     <message id="supportAttachLogsDescDesktop">
         <source>Last ~500 lines from korvex.log are appended to the ticket. These are app diagnostics only — not your browsing or network traffic — and are safe to share</source>
-        <translation type="unfinished"></translation>
+        <translation>حدود ۵۰۰ خط آخر korvex.log به درخواست افزوده می‌شود. این‌ها فقط اطلاعات عیب‌یابی برنامه‌اند — نه سابقهٔ مرور یا ترافیک شبکهٔ شما — و اشتراک‌گذاری‌شان بی‌خطر است</translation>
     </message>
     <message id="supportDesc">
         <source>Get help, send logs to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت کمک و ارسال گزارش‌ها به تیم پشتیبانی</translation>
     </message>
     <message id="supportDescriptionHint">
         <source>What were you doing? What did you expect to happen?</source>
-        <translation type="unfinished"></translation>
+        <translation>چه کاری انجام می‌دادید؟ انتظار داشتید چه اتفاقی بیفتد؟</translation>
     </message>
     <message id="supportDescriptionLabel">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>توضیحات</translation>
     </message>
     <message id="supportDescriptionTooShort">
         <source>Please describe the issue in at least a few words</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً مشکل را دست‌کم در چند کلمه توضیح دهید</translation>
     </message>
     <message id="supportFailure">
         <source>Couldn't submit the ticket. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال درخواست ممکن نشد. لطفاً بعداً دوباره تلاش کنید.</translation>
     </message>
     <message id="supportFormDesc">
         <source>Describe what went wrong. The team replies on the email tied to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>توضیح دهید چه مشکلی پیش آمد. تیم به ایمیل متصل به حساب شما پاسخ می‌دهد.</translation>
     </message>
     <message id="supportFormTitle">
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>تماس با پشتیبانی</translation>
     </message>
     <message id="supportSubmit">
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال</translation>
     </message>
     <message id="supportSubmitting">
         <source>Submitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال ارسال…</translation>
     </message>
     <message id="supportSuccessBody">
         <source>Your ticket has been created. Replies arrive in your account email.</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست شما ثبت شد. پاسخ‌ها به ایمیل حساب شما ارسال می‌شوند.</translation>
     </message>
     <message id="supportSuccessBodyWithNumber">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Ticket #%1 created. Replies arrive in your account email.</source>
+        <translation>درخواست شمارهٔ %1 ثبت شد. پاسخ‌ها به ایمیل حساب شما ارسال می‌شوند.</translation>
     </message>
     <message id="supportSuccessTitle">
         <source>Ticket received</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست دریافت شد</translation>
     </message>
     <message id="supportTitle">
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
     <message id="supportTypeBilling">
         <source>Billing / subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>پرداخت / اشتراک</translation>
     </message>
     <message id="supportTypeConnection">
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکل اتصال</translation>
     </message>
     <message id="supportTypeLabel">
         <source>Problem type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع مشکل</translation>
     </message>
     <message id="supportTypeOther">
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>موضوع دیگر</translation>
     </message>
     <message id="ticketAuthorSupport">
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
     <message id="ticketAuthorSystem">
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>سیستم</translation>
     </message>
     <message id="ticketAuthorYou">
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>شما</translation>
     </message>
     <message id="ticketClosedNotice">
         <source>This ticket is closed. Open a new one to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>این درخواست بسته شده است. برای ادامه، درخواست جدیدی ثبت کنید.</translation>
     </message>
     <message id="ticketReplyHint">
         <source>Write a reply…</source>
-        <translation type="unfinished"></translation>
+        <translation>پاسخ خود را بنویسید…</translation>
     </message>
     <message id="ticketsEmpty">
         <source>You haven't opened any tickets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز هیچ درخواستی ثبت نکرده‌اید</translation>
     </message>
     <message id="ticketSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال</translation>
     </message>
     <message id="ticketSendFailed">
         <source>Couldn't send your reply. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال پاسخ ممکن نشد. لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message id="ticketSending">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Sending…</source>
+        <translation>در حال ارسال…</translation>
     </message>
     <message id="ticketsListError">
         <source>Couldn't load your tickets. Pull to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری درخواست‌ها ممکن نشد. برای تلاش دوباره به پایین بکشید.</translation>
     </message>
     <message id="ticketStatusClosed">
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>بسته</translation>
     </message>
     <message id="ticketStatusOpen">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>باز</translation>
     </message>
     <message id="ticketStatusPending">
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال بررسی</translation>
     </message>
     <message id="ticketStatusResolved">
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>حل‌شده</translation>
     </message>
     <message id="updateAvailableTitle">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Version %1 available</source>
+        <translation>نسخهٔ %1 در دسترس است</translation>
     </message>
     <message id="updateBannerSubtitle">
         <source>Tap to download the update</source>
-        <translation type="unfinished"></translation>
+        <translation>برای دانلود به‌روزرسانی بزنید</translation>
     </message>
     <message id="updateCheckFailed">
         <source>Couldn't check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی ممکن نشد</translation>
     </message>
     <message id="updateCheckTitle">
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی</translation>
     </message>
     <message id="updateLater">
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>بعداً</translation>
     </message>
     <message id="updateUpToDate">
         <source>You're on the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>آخرین نسخه را دارید</translation>
     </message>
     <message id="setupAssistantCardTitle">
         <source>Setup Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیار راه‌اندازی</translation>
     </message>
     <message id="wizardAutoConnectBody">
         <source>If on, Korvex reconnects to your last-used server as soon as you launch the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر روشن باشد، Korvex به محض اجرای برنامه به آخرین سروری که استفاده کرده‌اید وصل می‌شود.</translation>
     </message>
     <message id="wizardAutoConnectNo">
         <source>No — I'll click Connect myself</source>
-        <translation type="unfinished"></translation>
+        <translation>نه — خودم روی اتصال می‌زنم</translation>
     </message>
     <message id="wizardAutoConnectTitle">
         <source>Connect automatically when Korvex opens?</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام باز شدن Korvex خودکار وصل شود؟</translation>
     </message>
     <message id="wizardAutoConnectYes">
         <source>Yes — connect on launch</source>
-        <translation type="unfinished"></translation>
+        <translation>بله — هنگام اجرا وصل شو</translation>
     </message>
     <message id="wizardAutostartBody">
         <source>Korvex will run in the background and reconnect to your last server without you having to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvex در پس‌زمینه اجرا می‌شود و بدون اینکه لازم باشد آن را باز کنید، دوباره به آخرین سرور شما وصل می‌شود.</translation>
     </message>
     <message id="wizardAutostartNo">
         <source>No — I'll launch it manually</source>
-        <translation type="unfinished"></translation>
+        <translation>نه — خودم اجرایش می‌کنم</translation>
     </message>
     <message id="wizardAutostartTitle">
         <source>Launch Korvex when your computer starts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvex هنگام روشن شدن رایانه اجرا شود؟</translation>
     </message>
     <message id="wizardAutostartYes">
         <source>Yes — launch at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>بله — هنگام روشن شدن اجرا شود</translation>
     </message>
     <message id="wizardBack">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>قبلی</translation>
     </message>
     <message id="wizardDnsAdguard">
         <source>AdGuard — blocks ads and trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>AdGuard — تبلیغات و ردیاب‌ها را مسدود می‌کند</translation>
     </message>
     <message id="wizardDnsBody">
         <source>DNS turns names into IP addresses. Different providers have different privacy and blocking behaviour. You can change this any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS نام‌ها را به نشانی IP تبدیل می‌کند. سرویس‌دهنده‌های مختلف از نظر حریم خصوصی و مسدودسازی رفتار متفاوتی دارند. هر زمان بخواهید می‌توانید آن را تغییر دهید.</translation>
     </message>
     <message id="wizardDnsCloudflare">
         <source>Cloudflare — fast, no logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare — سریع و بدون ثبت گزارش</translation>
     </message>
     <message id="wizardDnsGoogle">
         <source>Google — maximum compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Google — بیشترین سازگاری</translation>
     </message>
     <message id="wizardDnsQuad9">
         <source>Quad9 — blocks malware and phishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad9 — بدافزار و فیشینگ را مسدود می‌کند</translation>
     </message>
     <message id="wizardDnsTitle">
         <source>Pick a DNS provider</source>
-        <translation type="unfinished"></translation>
+        <translation>یک سرویس‌دهندهٔ DNS انتخاب کنید</translation>
     </message>
     <message id="wizardDoneBody">
         <source>Your settings are saved. You can re-run this assistant any time from the main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات شما ذخیره شد. هر زمان بخواهید می‌توانید این دستیار را از صفحهٔ اصلی دوباره اجرا کنید.</translation>
     </message>
     <message id="wizardDoneTitle">
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>همه‌چیز آماده است</translation>
     </message>
     <message id="wizardFinish">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>انجام شد</translation>
     </message>
     <message id="wizardNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>بعدی</translation>
     </message>
     <message id="wizardRegionBody">
         <source>We'll pick the safest defaults for your environment. You can always change them later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>امن‌ترین تنظیمات پیش‌فرض را برای شرایط شما انتخاب می‌کنیم. همیشه می‌توانید بعداً آن‌ها را در تنظیمات تغییر دهید.</translation>
     </message>
     <message id="wizardRegionRestrictive">
         <source>Russia, Iran, China or another restrictive region</source>
-        <translation type="unfinished"></translation>
+        <translation>روسیه، ایران، چین یا منطقهٔ محدود دیگری</translation>
     </message>
     <message id="wizardRegionRestrictiveHint">
         <source>Enables System Kill Switch and disables IPv6 for extra leak protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill Switch سیستمی را روشن و IPv6 را خاموش می‌کند تا از نشت بیشتر جلوگیری شود.</translation>
     </message>
     <message id="wizardRegionStandard">
         <source>Anywhere else</source>
-        <translation type="unfinished"></translation>
+        <translation>جای دیگر</translation>
     </message>
     <message id="wizardRegionStandardHint">
         <source>Uses balanced defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>از تنظیمات پیش‌فرض متعادل استفاده می‌کند.</translation>
     </message>
     <message id="wizardRegionTitle">
         <source>Where will you use this VPN?</source>
-        <translation type="unfinished"></translation>
+        <translation>از این VPN کجا استفاده می‌کنید؟</translation>
     </message>
     <message id="wizardSkip">
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن</translation>
     </message>
     <message id="wizardStep">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Step %1 of 5</source>
+        <translation>مرحلهٔ %1 از 5</translation>
     </message>
     <message id="wizardTitle">
         <source>Setup Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیار راه‌اندازی</translation>
     </message>
     <message id="wizardWifiBody">
         <source>Public networks can intercept traffic. Kill Switch blocks app traffic the moment the tunnel drops so nothing leaks while it reconnects.</source>
-        <translation type="unfinished"></translation>
+        <translation>شبکه‌های عمومی می‌توانند ترافیک را شنود کنند. Kill Switch به محض قطع شدن تونل ترافیک برنامه‌ها را مسدود می‌کند تا در زمان اتصال دوباره چیزی نشت نکند.</translation>
     </message>
     <message id="wizardWifiNo">
         <source>No — leave it off</source>
-        <translation type="unfinished"></translation>
+        <translation>نه — خاموش بماند</translation>
     </message>
     <message id="wizardWifiTitle">
         <source>Do you often connect from public WiFi?</source>
-        <translation type="unfinished"></translation>
+        <translation>اغلب از وای‌فای عمومی وصل می‌شوید؟</translation>
     </message>
     <message id="wizardWifiYes">
         <source>Yes — enable Kill Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>بله — Kill Switch روشن شود</translation>
     </message>
     <message id="daysAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n روز پیش</numerusform>
+        </translation>
     </message>
     <message id="hoursAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nh ago</source>
+        <translation>
+            <numerusform>%n ساعت پیش</numerusform>
+        </translation>
     </message>
     <message id="justNow">
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>همین حالا</translation>
     </message>
     <message id="minutesAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nm ago</source>
+        <translation>
+            <numerusform>%n دقیقه پیش</numerusform>
+        </translation>
     </message>
     <message id="loading">
         <source>Loading</source>

@@ -372,76 +372,76 @@
         <translation>通过隧道传输所有系统流量</translation>
     </message>
     <message id="helpAppLockBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>App lock asks for your PIN before the app opens, so someone using your computer cannot see your account or change your settings.</source>
+        <translation>App lock asks for your PIN before the app opens, so someone using your computer cannot see your account or change your settings.</translation>
     </message>
     <message id="helpAppLockWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If other people use this computer or your user account.</source>
+        <translation>If other people use this computer or your user account.</translation>
     </message>
     <message id="helpAutoConnectBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>When the app starts, it connects to the last server you used without waiting for you to press the button.</source>
+        <translation>When the app starts, it connects to the last server you used without waiting for you to press the button.</translation>
     </message>
     <message id="helpAutoConnectWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If you want to be protected every time you open the app.</source>
+        <translation>If you want to be protected every time you open the app.</translation>
     </message>
     <message id="helpAutostartBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel engine starts together with your computer and restores the connection in the background, even before you open the app.</source>
+        <translation>The tunnel engine starts together with your computer and restores the connection in the background, even before you open the app.</translation>
     </message>
     <message id="helpAutostartWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If you want the tunnel to be up as soon as you sign in to your computer.</source>
+        <translation>If you want the tunnel to be up as soon as you sign in to your computer.</translation>
     </message>
     <message id="helpDisableIpv6Body">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel carries IPv4 only. With this on, IPv6 is switched off while connected, so no traffic can bypass the tunnel over IPv6.</source>
+        <translation>The tunnel carries IPv4 only. With this on, IPv6 is switched off while connected, so no traffic can bypass the tunnel over IPv6.</translation>
     </message>
     <message id="helpDisableIpv6When">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Keep it on unless a local device or service on your network only works over IPv6.</source>
+        <translation>Keep it on unless a local device or service on your network only works over IPv6.</translation>
     </message>
     <message id="helpDnsBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>DNS turns names such as example.com into the addresses your computer connects to. While connected, these lookups go through the tunnel to the server you choose here.</source>
+        <translation>DNS turns names such as example.com into the addresses your computer connects to. While connected, these lookups go through the tunnel to the server you choose here.</translation>
     </message>
     <message id="helpDnsWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Change it if a site does not open, or to block ads or malware with a filtering provider.</source>
+        <translation>Change it if a site does not open, or to block ads or malware with a filtering provider.</translation>
     </message>
     <message id="helpKillSwitchBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>If the tunnel drops, the kill switch blocks your apps' traffic until the tunnel is back, so nothing leaks outside it.</source>
+        <translation>If the tunnel drops, the kill switch blocks your apps' traffic until the tunnel is back, so nothing leaks outside it.</translation>
     </message>
     <message id="helpKillSwitchWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>On public Wi-Fi, or whenever your real address must never be exposed.</source>
+        <translation>On public Wi-Fi, or whenever your real address must never be exposed.</translation>
     </message>
     <message id="helpSystemKillSwitchBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>A firewall rule on your computer blocks all traffic that does not go through the tunnel, including traffic from apps that ignore the proxy settings.</source>
+        <translation>A firewall rule on your computer blocks all traffic that does not go through the tunnel, including traffic from apps that ignore the proxy settings.</translation>
     </message>
     <message id="helpSystemKillSwitchWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>In restrictive networks, or when even a short leak would be a problem. It takes effect at the next connection.</source>
+        <translation>In restrictive networks, or when even a short leak would be a problem. It takes effect at the next connection.</translation>
     </message>
     <message id="helpTlsFingerprintBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The tunnel's encrypted connection imitates a common web browser. By default the server picks the imitation; here you can force a specific one.</source>
+        <translation>The tunnel's encrypted connection imitates a common web browser. By default the server picks the imitation; here you can force a specific one.</translation>
     </message>
     <message id="helpTlsFingerprintWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Only if connections fail on your network and support suggests a specific fingerprint.</source>
+        <translation>Only if connections fail on your network and support suggests a specific fingerprint.</translation>
     </message>
     <message id="helpVpnModeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>In VPN mode all traffic of the system is routed through the tunnel. When it is off, only apps that use the local proxy go through it.</source>
+        <translation>In VPN mode all traffic of the system is routed through the tunnel. When it is off, only apps that use the local proxy go through it.</translation>
     </message>
     <message id="helpVpnModeWhen">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Keep it on unless you only want to route selected apps through a proxy.</source>
+        <translation>Keep it on unless you only want to route selected apps through a proxy.</translation>
     </message>
     <message id="helpWhenToEnable">
         <source>When to enable</source>
@@ -449,711 +449,731 @@
     </message>
     <message id="localAuthContinue">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然继续</translation>
     </message>
     <message id="localAuthNoLockBody">
         <source>Anyone with this device could approve sign-ins. Set up a PIN in Settings → Security to require local auth before approving.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何能使用这台设备的人都可以批准登录。请在“设置 → 安全”中设置 PIN 码，以便在批准前进行本地验证。</translation>
     </message>
     <message id="localAuthNoLockTitle">
         <source>App lock isn't enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>未启用应用锁</translation>
     </message>
     <message id="lockAppLock">
         <source>App lock</source>
-        <translation type="unfinished"></translation>
+        <translation>应用锁</translation>
     </message>
     <message id="lockAppLockDesc">
         <source>Require a PIN to open the app</source>
-        <translation type="unfinished"></translation>
+        <translation>打开应用时需要输入 PIN 码</translation>
     </message>
     <message id="lockAppLockOn">
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启</translation>
     </message>
     <message id="lockBiometric">
         <source>Biometric unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>生物识别解锁</translation>
     </message>
     <message id="lockBiometricDesc">
         <source>Use Touch ID / Face ID instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Touch ID / Face ID 代替输入 PIN 码</translation>
     </message>
     <message id="lockBiometricUnavailable">
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备不支持</translation>
     </message>
     <message id="lockChangePin">
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 PIN 码</translation>
     </message>
     <message id="lockChangePinDesc">
         <source>Set a new 4–6 digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>设置新的 4–6 位 PIN 码</translation>
     </message>
     <message id="lockDisableBody">
         <source>Anyone with access to your device will be able to open the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何能使用你设备的人都将可以打开此应用。</translation>
     </message>
     <message id="lockDisableConfirm">
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message id="lockDisableTitle">
         <source>Disable app lock?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭应用锁？</translation>
     </message>
     <message id="lockEnterPin">
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 PIN 码</translation>
     </message>
     <message id="lockForgotPin">
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记 PIN 码？</translation>
     </message>
     <message id="lockForgotPinBody">
         <source>This will sign you out and remove the PIN. You'll have to log back in to use the tunnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将退出登录并移除 PIN 码。你需要重新登录才能使用隧道。</translation>
     </message>
     <message id="lockForgotPinConfirm">
         <source>Sign out and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>退出并重置</translation>
     </message>
     <message id="lockForgotPinTitle">
         <source>Reset app lock?</source>
-        <translation type="unfinished"></translation>
+        <translation>重置应用锁？</translation>
     </message>
     <message id="lockNoRecoveryWarning">
         <source>If you forget the PIN you'll need to sign out and back in — there's no remote recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果忘记 PIN 码，你需要退出并重新登录——无法远程找回。</translation>
     </message>
     <message id="lockNow">
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即锁定</translation>
     </message>
     <message id="lockNowDesc">
         <source>Require PIN to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>重新打开时需要输入 PIN 码</translation>
     </message>
     <message id="lockPinChanged">
         <source>PIN updated</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 码已更新</translation>
     </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入 PIN 码以确认。</translation>
     </message>
     <message id="lockPinConfirmMismatch">
         <source>PINs don't match. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的 PIN 码不一致，请重试。</translation>
     </message>
     <message id="lockPinConfirmTitle">
         <source>Confirm PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>确认 PIN 码</translation>
     </message>
     <message id="lockPinFormatError">
         <source>PIN must be 4–6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 码必须为 4–6 位数字。</translation>
     </message>
     <message id="lockPinSetHint">
         <source>4 to 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>4 到 6 位数字。</translation>
     </message>
     <message id="lockPinSetNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message id="lockPinSetSuccess">
         <source>App lock enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>应用锁已开启</translation>
     </message>
     <message id="lockPinSetTitle">
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 PIN 码</translation>
     </message>
     <message id="lockPolicy">
         <source>Lock when</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定时机</translation>
     </message>
     <message id="lockPolicy15m">
         <source>After 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分钟后</translation>
     </message>
     <message id="lockPolicy1m">
         <source>After 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟后</translation>
     </message>
     <message id="lockPolicy5m">
         <source>After 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分钟后</translation>
     </message>
     <message id="lockPolicyImmediate">
         <source>Immediately on background</source>
-        <translation type="unfinished"></translation>
+        <translation>切到后台后立即锁定</translation>
     </message>
     <message id="lockPolicyStartup">
         <source>Only on app launch</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在应用启动时</translation>
     </message>
     <message id="lockUnlockReason">
         <source>Unlock Korvex</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁 Korvex</translation>
     </message>
     <message id="lockWrongPin">
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 码错误</translation>
     </message>
     <message id="logs">
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message id="logsClearSuccess">
         <source>Logs cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>日志已清空</translation>
     </message>
     <message id="logsCopySuccess">
         <source>Logs copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>日志已复制到剪贴板</translation>
     </message>
     <message id="logsDesc">
         <source>View tunnel log file</source>
-        <translation type="unfinished"></translation>
+        <translation>查看隧道日志文件</translation>
     </message>
     <message id="deviceCountLabel" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%n devices</source>
+        <translation>
+            <numerusform>%n 台设备</numerusform>
+        </translation>
     </message>
     <message id="deviceNone">
         <source>No devices yet — start the tunnel to register this one here.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无设备——启动隧道后，这台设备就会出现在这里。</translation>
     </message>
     <message id="deviceRevokeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>The record for %1 will be removed; the next connection will re-register it.</source>
+        <translation>%1 的记录将被删除；下次连接时会重新注册。</translation>
     </message>
     <message id="deviceRevokeConfirm">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message id="deviceRevokeFailed">
         <source>Couldn't remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除设备</translation>
     </message>
     <message id="deviceRevokeSuccess">
         <source>Device removed</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已删除</translation>
     </message>
     <message id="deviceRevokeTitle">
         <source>Remove this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此设备？</translation>
     </message>
     <message id="deviceUnknown">
         <source>Unnamed device</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名设备</translation>
     </message>
     <message id="myDevices">
         <source>My devices</source>
-        <translation type="unfinished"></translation>
+        <translation>我的设备</translation>
     </message>
     <message id="myDevicesDesc">
         <source>Devices that have connected through the tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>曾通过隧道连接的设备</translation>
     </message>
     <message id="mySessions">
         <source>Active sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>活跃会话</translation>
     </message>
     <message id="mySessionsDesc">
         <source>See and end sign-ins to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>查看并结束你账户的登录</translation>
     </message>
     <message id="sessionAddByQr">
         <source>Add session by scanning QR</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描二维码添加会话</translation>
     </message>
     <message id="sessionNone">
         <source>No active sessions yet — sign in on another device to see it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无活跃会话——在其他设备上登录后会显示在这里。</translation>
     </message>
     <message id="sessionRevokeBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%1 will be ended the next time it tries to refresh.</source>
+        <translation>%1 将在下次尝试刷新时被结束。</translation>
     </message>
     <message id="sessionRevokeConfirm">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message id="sessionRevokeFailed">
         <source>Couldn't end session</source>
-        <translation type="unfinished"></translation>
+        <translation>无法结束会话</translation>
     </message>
     <message id="sessionRevokeSuccess">
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>会话已结束</translation>
     </message>
     <message id="sessionRevokeTitle">
         <source>End this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>结束此会话？</translation>
     </message>
     <message id="sessionUnknown">
         <source>Unknown session</source>
-        <translation type="unfinished"></translation>
+        <translation>未知会话</translation>
     </message>
     <message id="manageSubscription">
         <source>Manage subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>管理订阅</translation>
     </message>
     <message id="manageSubscriptionDesc">
         <source>Renew, change plan or view billing on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>在网站上续订、更换套餐或查看账单</translation>
     </message>
     <message id="promoAlreadyUsed">
         <source>You've already redeemed this code.</source>
-        <translation type="unfinished"></translation>
+        <translation>你已经使用过这个优惠码。</translation>
     </message>
     <message id="promoApply">
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>使用</translation>
     </message>
     <message id="promoCode">
         <source>Promo code</source>
-        <translation type="unfinished"></translation>
+        <translation>优惠码</translation>
     </message>
     <message id="promoCodeHint">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Enter your code</source>
+        <translation>输入优惠码</translation>
     </message>
     <message id="promoErrorGeneric">
         <source>Couldn't apply code, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用该优惠码，请重试。</translation>
     </message>
     <message id="promoInvalid">
         <source>This code can't be applied directly — use it at checkout.</source>
-        <translation type="unfinished"></translation>
+        <translation>此优惠码无法直接使用——请在结账时使用。</translation>
     </message>
     <message id="promoNotFound">
         <source>Code not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到该优惠码。</translation>
     </message>
     <message id="promoSuccessDays" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Promo applied — %n day(s) added.</source>
+        <translation>
+            <numerusform>优惠码已生效——已增加 %n 天。</numerusform>
+        </translation>
     </message>
     <message id="promoSuccessGeneric">
         <source>Promo applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>优惠码已生效。</translation>
     </message>
     <message id="promoUnavailable">
         <source>This code is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>该优惠码已失效。</translation>
     </message>
     <message id="subscription">
         <source>Subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅</translation>
     </message>
     <message id="subscriptionAutoRenewOff">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭</translation>
     </message>
     <message id="subscriptionAutoRenewOn">
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启</translation>
     </message>
     <message id="subscriptionCycle">
         <source>Billing cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>计费周期</translation>
     </message>
     <message id="subscriptionExpiresAt">
         <source>Renews on</source>
-        <translation type="unfinished"></translation>
+        <translation>续订日期</translation>
     </message>
     <message id="subscriptionExpiringWarning" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Your subscription ends in %n day(s). Renew on the website to avoid downtime.</source>
+        <translation>
+            <numerusform>你的订阅将在 %n 天后到期。请在网站上续订，以免服务中断。</numerusform>
+        </translation>
     </message>
     <message id="subscriptionFree">
         <source>Free plan</source>
-        <translation type="unfinished"></translation>
+        <translation>免费套餐</translation>
     </message>
     <message id="subscriptionFreeBody">
         <source>Upgrade to remove the data cap, unlock more locations and add devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级即可取消流量上限、解锁更多地区并添加更多设备。</translation>
     </message>
     <message id="subscriptionHistory">
         <source>Payment history</source>
-        <translation type="unfinished"></translation>
+        <translation>付款记录</translation>
     </message>
     <message id="subscriptionHistoryEmpty">
         <source>No payments yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无付款记录。</translation>
     </message>
     <message id="subscriptionMonths">
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>个月</translation>
     </message>
     <message id="subscriptionRenewal">
         <source>Auto-renew</source>
-        <translation type="unfinished"></translation>
+        <translation>自动续订</translation>
     </message>
     <message id="subscriptionStatusActive">
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message id="subscriptionStatusCancelled">
         <source>CANCELLED</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message id="subscriptionStatusExpired">
         <source>EXPIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message id="subscriptionStatusPastDue">
         <source>PAST DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>逾期未付</translation>
     </message>
     <message id="subscriptionStatusTrial">
         <source>TRIAL</source>
-        <translation type="unfinished"></translation>
+        <translation>试用</translation>
     </message>
     <message id="subscriptionUpgrade">
         <source>View plans on the website</source>
-        <translation type="unfinished"></translation>
+        <translation>在网站上查看套餐</translation>
     </message>
     <message id="referralAnon">
         <source>Anonymous user</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名用户</translation>
     </message>
     <message id="referralCopied">
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message id="referralCopyLink">
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制链接</translation>
     </message>
     <message id="referralEmpty">
         <source>No invitees yet. Share your link to start earning.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有受邀好友。分享你的链接即可开始获得奖励。</translation>
     </message>
     <message id="referralHowItWorks">
         <source>Friends who sign up via your link get a discount, and you earn subscription days when they stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过你的链接注册的好友可获得折扣；他们继续使用时，你将获得订阅天数。</translation>
     </message>
     <message id="referralInvitedHeader">
         <source>Invited friends</source>
-        <translation type="unfinished"></translation>
+        <translation>已邀请的好友</translation>
     </message>
     <message id="referralLoadError">
         <source>Failed to load referral data</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载邀请数据</translation>
     </message>
     <message id="referralRetry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message id="referralRewardDays" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>+%n days</source>
+        <translation>
+            <numerusform>+%n 天</numerusform>
+        </translation>
     </message>
     <message id="referralRewardPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>待发放</translation>
     </message>
     <message id="referralStatsGranted">
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>已发放</translation>
     </message>
     <message id="referralStatsInvited">
         <source>Invited</source>
-        <translation type="unfinished"></translation>
+        <translation>已邀请</translation>
     </message>
     <message id="referralStatsPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>待发放</translation>
     </message>
     <message id="referralStatsTileSubtitle">
         <source>Invited friends and rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>已邀请的好友和奖励</translation>
     </message>
     <message id="referralStatsTitle">
         <source>Invite stats</source>
-        <translation type="unfinished"></translation>
+        <translation>邀请统计</translation>
     </message>
     <message id="referralStatsTooltip">
         <source>My invite stats</source>
-        <translation type="unfinished"></translation>
+        <translation>我的邀请统计</translation>
     </message>
     <message id="referralTileSubtitle">
         <source>Share your link, earn subscription days</source>
-        <translation type="unfinished"></translation>
+        <translation>分享链接，赚取订阅天数</translation>
     </message>
     <message id="referralTitle">
         <source>Invite a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>邀请好友</translation>
     </message>
     <message id="statsByNodeTitle">
         <source>By server</source>
-        <translation type="unfinished"></translation>
+        <translation>按服务器</translation>
     </message>
     <message id="statsNoData">
         <source>No data yet — connect to a server and check back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无数据——连接到服务器后稍后再来查看。</translation>
     </message>
     <message id="statsPeriod1d">
         <source>1d</source>
-        <translation type="unfinished"></translation>
+        <translation>1 天</translation>
     </message>
     <message id="statsPeriod30d">
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天</translation>
     </message>
     <message id="statsPeriod7d">
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>7 天</translation>
     </message>
     <message id="statsPeriod90d">
         <source>90d</source>
-        <translation type="unfinished"></translation>
+        <translation>90 天</translation>
     </message>
     <message id="statsRemaining">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%1 remaining</source>
+        <translation>剩余 %1</translation>
     </message>
     <message id="statsSparklineTitle">
         <source>Daily traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>每日流量</translation>
     </message>
     <message id="statsTileDesc">
         <source>Traffic over time and per server</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间和服务器查看流量</translation>
     </message>
     <message id="statsTitle">
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>用量</translation>
     </message>
     <message id="statsUnlimited">
         <source>UNLIMITED</source>
-        <translation type="unfinished"></translation>
+        <translation>不限量</translation>
     </message>
     <message id="statsUsageTitle">
         <source>Plan usage</source>
-        <translation type="unfinished"></translation>
+        <translation>套餐用量</translation>
     </message>
     <message id="statsUsedInPeriod">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>in the last %1</source>
+        <translation>最近 %1</translation>
     </message>
     <message id="statsUsedOf">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>of %1</source>
+        <translation>共 %1</translation>
     </message>
     <message id="syncedJustNow">
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚已同步</translation>
     </message>
     <message id="syncFailed">
         <source>Sync failed</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败</translation>
     </message>
     <message id="syncing">
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在同步…</translation>
     </message>
     <message id="syncNow">
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即同步</translation>
     </message>
     <message id="passphraseBothCopied">
         <source>Account number and passphrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>账户号码和密语已复制</translation>
     </message>
     <message id="passphraseCopyBoth">
         <source>Copy both</source>
-        <translation type="unfinished"></translation>
+        <translation>全部复制</translation>
     </message>
     <message id="passphraseDownload">
         <source>Save as file</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为文件</translation>
     </message>
     <message id="passphraseFileBody">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Korvex — anonymous account
+
+Account number: %1
+Passphrase: %2
+
+Keep this file safe. There is no recovery if you lose either value. Sign in via 'Sign in by passphrase' on the login screen.</source>
+        <translation>Korvex — 匿名账户
+
+账户号码：%1
+密语：%2
+
+请妥善保管此文件。任一信息丢失都将无法找回。请在登录界面通过“使用密语登录”进行登录。</translation>
     </message>
     <message id="passphraseFileSaved">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
     </message>
     <message id="passphraseFileSaveFailed">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Could not save file: %1</source>
+        <translation>无法保存文件：%1</translation>
     </message>
     <message id="qrApproveLoginBody">
         <source>A device wants to sign in to your account. Approve only if you started this — anyone else's QR could grant them access.</source>
-        <translation type="unfinished"></translation>
+        <translation>有设备请求登录你的账户。只有在你本人发起时才批准——他人的二维码可能会让对方获得访问权限。</translation>
     </message>
     <message id="qrApproveLoginConfirm">
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>批准</translation>
     </message>
     <message id="qrApproveLoginTitle">
         <source>Approve sign-in?</source>
-        <translation type="unfinished"></translation>
+        <translation>批准登录？</translation>
     </message>
     <message id="qrApproveNeedLogin">
         <source>Sign in on this device first to approve a QR sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在此设备上登录，才能批准二维码登录</translation>
     </message>
     <message id="qrApproveNonceHint">
         <source>If you didn't ask another device to sign in just now, cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你刚才没有在其他设备上请求登录，请取消。</translation>
     </message>
     <message id="qrApproveSuccess">
         <source>Sign-in approved</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准登录</translation>
     </message>
     <message id="qrLoginCountdown" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Expires in %ns</source>
+        <translation>
+            <numerusform>%n 秒后过期</numerusform>
+        </translation>
     </message>
     <message id="qrLoginErrorBody">
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查网络连接后重试。</translation>
     </message>
     <message id="qrLoginErrorTitle">
         <source>Couldn't start QR sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始二维码登录</translation>
     </message>
     <message id="qrLoginExpiredBody">
         <source>The code timed out. Generate a fresh one and scan it from your other device.</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码已超时。请生成新的二维码，并用你的另一台设备扫描。</translation>
     </message>
     <message id="qrLoginExpiredTitle">
         <source>QR code expired</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码已过期</translation>
     </message>
     <message id="qrLoginExplain">
         <source>On a phone where you're already signed in, scan this code to sign this device in.</source>
-        <translation type="unfinished"></translation>
+        <translation>在已登录的手机上扫描此二维码，即可登录这台设备。</translation>
     </message>
     <message id="qrLoginRefresh">
         <source>New QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>新的二维码</translation>
     </message>
     <message id="qrLoginRejectedBody">
         <source>This QR code was issued to a different device. Generate a new one here and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>此二维码是为另一台设备生成的。请在此处生成新的二维码后重试。</translation>
     </message>
     <message id="qrLoginRejectedTitle">
         <source>Sign-in rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>登录被拒绝</translation>
     </message>
     <message id="qrLoginTitle">
         <source>Sign in via QR</source>
-        <translation type="unfinished"></translation>
+        <translation>扫码登录</translation>
     </message>
     <message id="qrLoginUnsupportedBack">
         <source>Back to sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>返回登录</translation>
     </message>
     <message id="qrLoginUnsupportedBody">
         <source>This server doesn't have QR sign-in enabled. Use email and password instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>此服务器未启用二维码登录。请使用邮箱和密码登录。</translation>
     </message>
     <message id="qrLoginUnsupportedTitle">
         <source>QR sign-in not available</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码登录不可用</translation>
     </message>
     <message id="qrLoginWaitingHint">
         <source>Waiting for approval…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待批准…</translation>
     </message>
     <message id="speedTest">
         <source>Speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>测速</translation>
     </message>
     <message id="speedTestClearHistory">
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史记录</translation>
     </message>
     <message id="speedTestDesc">
         <source>Measure throughput through the active tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>测量当前隧道的吞吐速度</translation>
     </message>
     <message id="speedTestDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message id="speedTestDownload">
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message id="speedTestError">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message id="speedTestHistory">
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message id="speedTestIdle">
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message id="speedTestJitter">
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖动</translation>
     </message>
     <message id="speedTestLatency">
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message id="speedTestLeaderboard">
         <source>Leaderboard</source>
-        <translation type="unfinished"></translation>
+        <translation>排行榜</translation>
     </message>
     <message id="speedTestMs">
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>毫秒</translation>
     </message>
     <message id="speedTestNoHistory">
         <source>No tests yet — run one above to see it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无测速记录——在上方运行一次即可在此查看。</translation>
     </message>
     <message id="speedTestNoServer">
         <source>No server selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择服务器</translation>
     </message>
     <message id="speedTestNotConnected">
         <source>Connect to a server to run a speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>连接到服务器后才能测速</translation>
     </message>
     <message id="speedTestPhaseDownload">
         <source>Measuring download…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量下载速度…</translation>
     </message>
     <message id="speedTestPhaseLatency">
         <source>Measuring latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量延迟…</translation>
     </message>
     <message id="speedTestPhaseUpload">
         <source>Measuring upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量上传速度…</translation>
     </message>
     <message id="speedTestRun">
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>测速</translation>
     </message>
     <message id="speedTestRunAll">
         <source>All servers</source>
-        <translation type="unfinished"></translation>
+        <translation>全部服务器</translation>
     </message>
     <message id="speedTestStart">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Start</source>
+        <translation>开始</translation>
     </message>
     <message id="speedTestStop">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
     <message id="speedTestUnit">
         <source>Mbps</source>
@@ -1161,179 +1181,179 @@
     </message>
     <message id="speedTestUpload">
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message id="myTickets">
         <source>My tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>我的工单</translation>
     </message>
     <message id="myTicketsDesc">
         <source>View your support requests and replies</source>
-        <translation type="unfinished"></translation>
+        <translation>查看你的支持请求和回复</translation>
     </message>
     <message id="supportAnonymous">
         <source>Submit anonymously</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名提交</translation>
     </message>
     <message id="supportAnonymousDesc">
         <source>Your account ID is not attached to this ticket. Note: support won't be able to reply to an anonymous ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>此工单不会附带你的账户 ID。注意：客服无法回复匿名工单</translation>
     </message>
     <message id="supportAttachLogs">
         <source>Attach recent logs</source>
-        <translation type="unfinished"></translation>
+        <translation>附加最近的日志</translation>
     </message>
     <message id="supportAttachLogsDescDesktop">
         <source>Last ~500 lines from korvex.log are appended to the ticket. These are app diagnostics only — not your browsing or network traffic — and are safe to share</source>
-        <translation type="unfinished"></translation>
+        <translation>将把 korvex.log 中最近约 500 行附加到工单。这些只是应用诊断信息，不包含你的浏览记录或网络流量，可以放心分享</translation>
     </message>
     <message id="supportDesc">
         <source>Get help, send logs to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>获取帮助，向支持团队发送日志</translation>
     </message>
     <message id="supportDescriptionHint">
         <source>What were you doing? What did you expect to happen?</source>
-        <translation type="unfinished"></translation>
+        <translation>你当时在做什么？你期望发生什么？</translation>
     </message>
     <message id="supportDescriptionLabel">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message id="supportDescriptionTooShort">
         <source>Please describe the issue in at least a few words</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少用几句话描述问题</translation>
     </message>
     <message id="supportFailure">
         <source>Couldn't submit the ticket. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提交工单，请稍后重试。</translation>
     </message>
     <message id="supportFormDesc">
         <source>Describe what went wrong. The team replies on the email tied to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>请描述出现的问题。团队会回复到你账户绑定的邮箱。</translation>
     </message>
     <message id="supportFormTitle">
         <source>Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>联系客服</translation>
     </message>
     <message id="supportSubmit">
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message id="supportSubmitting">
         <source>Submitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交…</translation>
     </message>
     <message id="supportSuccessBody">
         <source>Your ticket has been created. Replies arrive in your account email.</source>
-        <translation type="unfinished"></translation>
+        <translation>工单已创建。回复将发送到你的账户邮箱。</translation>
     </message>
     <message id="supportSuccessBodyWithNumber">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Ticket #%1 created. Replies arrive in your account email.</source>
+        <translation>工单 #%1 已创建。回复将发送到你的账户邮箱。</translation>
     </message>
     <message id="supportSuccessTitle">
         <source>Ticket received</source>
-        <translation type="unfinished"></translation>
+        <translation>工单已收到</translation>
     </message>
     <message id="supportTitle">
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>客服支持</translation>
     </message>
     <message id="supportTypeBilling">
         <source>Billing / subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>账单 / 订阅</translation>
     </message>
     <message id="supportTypeConnection">
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>连接问题</translation>
     </message>
     <message id="supportTypeLabel">
         <source>Problem type</source>
-        <translation type="unfinished"></translation>
+        <translation>问题类型</translation>
     </message>
     <message id="supportTypeOther">
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>其他问题</translation>
     </message>
     <message id="ticketAuthorSupport">
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>客服支持</translation>
     </message>
     <message id="ticketAuthorSystem">
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message id="ticketAuthorYou">
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>你</translation>
     </message>
     <message id="ticketClosedNotice">
         <source>This ticket is closed. Open a new one to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工单已关闭。如需继续，请新建工单。</translation>
     </message>
     <message id="ticketReplyHint">
         <source>Write a reply…</source>
-        <translation type="unfinished"></translation>
+        <translation>输入回复…</translation>
     </message>
     <message id="ticketsEmpty">
         <source>You haven't opened any tickets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>你还没有提交过工单</translation>
     </message>
     <message id="ticketSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message id="ticketSendFailed">
         <source>Couldn't send your reply. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送回复，请重试。</translation>
     </message>
     <message id="ticketSending">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Sending…</source>
+        <translation>正在发送…</translation>
     </message>
     <message id="ticketsListError">
         <source>Couldn't load your tickets. Pull to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载工单。下拉即可重试。</translation>
     </message>
     <message id="ticketStatusClosed">
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭</translation>
     </message>
     <message id="ticketStatusOpen">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>待处理</translation>
     </message>
     <message id="ticketStatusPending">
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>处理中</translation>
     </message>
     <message id="ticketStatusResolved">
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>已解决</translation>
     </message>
     <message id="updateAvailableTitle">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Version %1 available</source>
+        <translation>新版本 %1 可用</translation>
     </message>
     <message id="updateBannerSubtitle">
         <source>Tap to download the update</source>
-        <translation type="unfinished"></translation>
+        <translation>点击下载更新</translation>
     </message>
     <message id="updateCheckFailed">
         <source>Couldn't check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查更新</translation>
     </message>
     <message id="updateCheckTitle">
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message id="updateLater">
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message id="updateUpToDate">
         <source>You're on the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本</translation>
     </message>
     <message id="setupAssistantCardTitle">
         <source>Setup Assistant</source>
@@ -1444,8 +1464,8 @@
         <translation>Skip</translation>
     </message>
     <message id="wizardStep">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>Step %1 of 5</source>
+        <translation>Step %1 of 5</translation>
     </message>
     <message id="wizardTitle">
         <source>Setup Assistant</source>
@@ -1468,20 +1488,26 @@
         <translation>Yes — enable Kill Switch</translation>
     </message>
     <message id="daysAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
     </message>
     <message id="hoursAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nh ago</source>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
     </message>
     <message id="justNow">
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚</translation>
     </message>
     <message id="minutesAgo" numerus="yes">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <source>%nm ago</source>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
+        </translation>
     </message>
     <message id="loading">
         <source>Loading</source>
