@@ -38,6 +38,8 @@ Switch {
         font.pixelSize: KorvexTheme.bodySize
         color: KorvexTheme.textOnSurface
         verticalAlignment: Text.AlignVCenter
+        // Explicit, so that it mirrors with the layout whatever the script.
+        horizontalAlignment: Text.AlignLeft
         leftPadding: control.mirrored ? control.indicator.width + control.spacing : 0
         rightPadding: control.mirrored ? 0 : control.indicator.width + control.spacing
         elide: Text.ElideRight

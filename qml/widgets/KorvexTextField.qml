@@ -41,7 +41,12 @@ Column {
         // The floating label: inside the field while empty, above the text otherwise.
         Text {
             readonly property bool floating: input.activeFocus || input.text.length > 0
-            x: input.leftPadding
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: input.leftPadding
+            anchors.rightMargin: input.rightPadding
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
             y: floating ? 6 : (input.height - height) / 2
             text: floating && input.activeFocus && input.text.length === 0 && field.hint.length > 0
                   ? field.label + " · " + field.hint : field.label
@@ -66,6 +71,8 @@ Column {
         visible: field.errorText.length > 0
         width: parent.width
         leftPadding: 16
+        rightPadding: 16
+        horizontalAlignment: Text.AlignLeft
         text: field.errorText
         wrapMode: Text.Wrap
         font.family: KorvexTheme.fontFamily

@@ -25,30 +25,34 @@ AbstractButton {
         border.width: destination.visualFocus ? 2 : 0
         border.color: KorvexTheme.primary
     }
-    contentItem: Grid {
-        columns: destination.horizontal ? 2 : 1
-        spacing: destination.horizontal ? 12 : 4
-        horizontalItemAlignment: Grid.AlignHCenter
-        verticalItemAlignment: Grid.AlignVCenter
-        leftPadding: destination.horizontal ? 16 : 0
-        topPadding: destination.horizontal ? 0 : 8
+    contentItem: Item {
+        Grid {
+            columns: destination.horizontal ? 2 : 1
+            spacing: destination.horizontal ? 12 : 4
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.horizontalCenter: destination.horizontal ? undefined : parent.horizontalCenter
+            anchors.left: destination.horizontal ? parent.left : undefined
+            anchors.leftMargin: 16
 
-        Image {
-            width: 24
-            height: 24
-            sourceSize.width: 24
-            sourceSize.height: 24
-            source: destination.selected && destination.selectedIconSource.length > 0
-                    ? destination.selectedIconSource : destination.iconSource
-            visible: destination.iconSource.length > 0
-        }
-        Text {
-            text: destination.text
-            font.family: KorvexTheme.fontFamily
-            font.pixelSize: 12
-            font.weight: destination.selected ? Font.DemiBold : Font.Medium
-            color: destination.selected ? KorvexTheme.primary : KorvexTheme.textOnSurfaceVariant
-            elide: Text.ElideRight
+            Image {
+                width: 24
+                height: 24
+                sourceSize.width: 24
+                sourceSize.height: 24
+                source: destination.selected && destination.selectedIconSource.length > 0
+                        ? destination.selectedIconSource : destination.iconSource
+                visible: destination.iconSource.length > 0
+            }
+            Text {
+                text: destination.text
+                font.family: KorvexTheme.fontFamily
+                font.pixelSize: 12
+                font.weight: destination.selected ? Font.DemiBold : Font.Medium
+                color: destination.selected ? KorvexTheme.primary : KorvexTheme.textOnSurfaceVariant
+                elide: Text.ElideRight
+            }
         }
     }
 }

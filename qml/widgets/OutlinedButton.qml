@@ -12,6 +12,8 @@ Button {
     font.family: KorvexTheme.fontFamily
     font.pixelSize: KorvexTheme.bodySize
     font.weight: Font.DemiBold
+    // The style capitalises button texts; the catalog's texts are written as shown.
+    font.capitalization: Font.MixedCase
     Accessible.name: text
     Accessible.onPressAction: clicked()
 
