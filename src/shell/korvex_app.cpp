@@ -1,7 +1,14 @@
 #include "shell/korvex_app.h"
 
 #include "engine/korvex_bridge.h"
+#include "platform/data_protection.h"
+#include "platform/host_data_protection.h"
+#include "platform/host_secure_store.h"
+#include "platform/settings_preference_store.h"
 #include "shell/model_registry.h"
+#include "tunnel/split_tunnel_provider.h"
+#include "tunnel/system_event_service.h"
+#include "tunnel/tunnel_provider.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -26,6 +33,32 @@ KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
 {
     _loadFonts();
     _installTranslations();
+    _openStores();
+    _composeTunnel();
+}
+
+KorvexApp::~KorvexApp() = default;
+
+void KorvexApp::_openStores()
+{
+    _preferences = std::make_unique<SettingsPreferenceStore>();
+    _secureStore = std::make_unique<HostSecureStore>();
+    _dataProtection = createHostDataProtection(*_secureStore);
+}
+
+// Composition steps 1, 2, 4 and 5: the tunnel and its split rules, loaded
+// without waiting, wired together and to the host's events. The lock model
+// joins as the tunnel's ConnectLock once it exists (step 3).
+void KorvexApp::_composeTunnel()
+{
+    _tunnel = new TunnelProvider(_bridge, *_preferences, *_dataProtection, this);
+    _tunnel->loadConfig();
+    _splitTunnel = new SplitTunnelProvider(*_preferences, this);
+    _splitTunnel->loadRules();
+    _tunnel->setSplitTunnelProvider(_splitTunnel);
+    _tunnel->bindSystemEvents(SystemEventService::instance());
+    _registry->provide(_tunnel);
+    _registry->provide(_splitTunnel);
 }
 
 bool KorvexApp::show()

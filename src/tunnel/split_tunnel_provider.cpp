@@ -40,15 +40,27 @@ AsyncOperation SplitTunnelProvider::saveRules()
 
 QCoro::Task<> SplitTunnelProvider::_load()
 {
+    try {
+        _rules = _read();
+    } catch (const StoreError &error) {
+        // Start-up goes on with the defaults; the stored rules stay untouched.
+        Log::line(QStringLiteral("[tunnel_provider] split rules not loaded: ") + error.codeText()
+                  + QStringLiteral(" ") + error.message());
+        throw;
+    }
+    emit changed();
+    co_return;
+}
+
+SplitTunnelRules SplitTunnelProvider::_read() const
+{
     SplitTunnelRules loaded;
     loaded.mode = _prefs.text(modeKey).value_or(SplitTunnelRules::defaultMode);
     const QStringList apps = _prefs.textList(appsKey).value_or(QStringList());
     loaded.apps = QSet<QString>(apps.cbegin(), apps.cend());
     loaded.excludedIPs = _prefs.textList(excludedIpsKey).value_or(QStringList());
     loaded.excludedDomains = _prefs.textList(excludedDomainsKey).value_or(QStringList());
-    _rules = std::move(loaded);
-    emit changed();
-    co_return;
+    return loaded;
 }
 
 QCoro::Task<> SplitTunnelProvider::_save()

@@ -56,6 +56,7 @@ signals:
 
 private:
     QCoro::Task<> _load();
+    SplitTunnelRules _read() const;
     QCoro::Task<> _save();
     void _saveInBackground();
     void _write();

@@ -1,8 +1,6 @@
 #include "tunnel/tunnel_state.h"
 
-namespace TunnelState {
-
-QString name(Value state)
+QString TunnelState::name(Value state)
 {
     switch (state) {
     case Disconnected:
@@ -19,9 +17,7 @@ QString name(Value state)
     return QString();
 }
 
-QString logText(Value state)
+QString TunnelState::logText(Value state)
 {
     return QStringLiteral("TunnelState.") + name(state);
 }
-
-} // namespace TunnelState
