@@ -4,6 +4,8 @@
 set -euo pipefail
 build=${1:-build/dev}
 shift || true
+# The statistics path of a connected tunnel (no display needed).
+"$build/bin/bench_tunnel_stats" > /dev/null
 if [ -n "${DISPLAY:-}" ]; then
     exec "$build/bin/bench_startup" "$build/bin/korvex" "$@"
 fi

@@ -1,12 +1,19 @@
 #include "shell/korvex_app.h"
 
 #include "engine/korvex_bridge.h"
+#include "platform/data_protection.h"
+#include "platform/host_data_protection.h"
+#include "platform/host_secure_store.h"
+#include "platform/settings_preference_store.h"
 #include "platform/system_theme_watch.h"
 #include "platform/window_chrome.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
+#include "tunnel/split_tunnel_provider.h"
+#include "tunnel/system_event_service.h"
+#include "tunnel/tunnel_provider.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -36,10 +43,41 @@ KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
     , _registry(new ModelRegistry(&_engine))
 {
     _loadFonts();
-    _registerModels();
+    _openStores();
+    _composeTunnel();
+    _registerAppearance();
 }
 
 KorvexApp::~KorvexApp() = default;
+
+void KorvexApp::_openStores()
+{
+    _preferences = std::make_unique<SettingsPreferenceStore>();
+    _secureStore = std::make_unique<HostSecureStore>();
+    _dataProtection = createHostDataProtection(*_secureStore);
+}
+
+// Composition steps 1, 2, 4 and 5: the tunnel and its split rules, loaded
+// without waiting, wired together and to the host's events. The lock model
+// joins as the tunnel's ConnectLock once it exists (step 3).
+void KorvexApp::_composeTunnel()
+{
+    _tunnel = new TunnelProvider(_bridge, *_preferences, *_dataProtection, this);
+    _tunnel->loadConfig();
+    _splitTunnel = new SplitTunnelProvider(*_preferences, this);
+    _splitTunnel->loadRules();
+    _tunnel->setSplitTunnelProvider(_splitTunnel);
+    _tunnel->bindSystemEvents(SystemEventService::instance());
+    _registry->provide(_tunnel);
+    _registry->provide(_splitTunnel);
+}
+
+void KorvexApp::_registerAppearance()
+{
+    // Created on first use; the root window asks for both on its first frame.
+    _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
+    _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
+}
 
 bool KorvexApp::show()
 {
@@ -66,19 +104,12 @@ ModelRegistry &KorvexApp::registry() const
     return *_registry;
 }
 
-void KorvexApp::_registerModels()
-{
-    // Created on first use; the root window asks for both on its first frame.
-    _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
-    _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
-}
-
 ThemeProvider *KorvexApp::_createThemeProvider()
 {
     ThemeProvider::Host host{SystemThemeWatch::createForHost(),
                              [this](bool dark) { WindowChrome::setDarkTitleBar(window(), dark); },
                              &platformPaletteIsDark};
-    auto *theme = new ThemeProvider(_preferences, std::move(host), this);
+    auto *theme = new ThemeProvider(*_preferences, std::move(host), this);
     // Palette changes tell the toolkit's own notion of the host brightness.
     qApp->installEventFilter(this);
     return theme;
@@ -86,7 +117,7 @@ ThemeProvider *KorvexApp::_createThemeProvider()
 
 LocaleProvider *KorvexApp::_createLocaleProvider()
 {
-    auto *locales = new LocaleProvider(_preferences, QLocale::system().uiLanguages(), this);
+    auto *locales = new LocaleProvider(*_preferences, QLocale::system().uiLanguages(), this);
     _catalogLoader = std::make_unique<CatalogLoader>(*locales, &_engine);
     // The host's language list can change while the client runs.
     qApp->installEventFilter(this);

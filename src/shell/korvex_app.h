@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/settings_preference_store.h"
-
 #include <QObject>
 #include <QQmlApplicationEngine>
 
 #include <memory>
 
 class CatalogLoader;
+class DataProtection;
 class KorvexBridge;
 class LocaleProvider;
-class ThemeProvider;
 class ModelRegistry;
+class PreferenceStore;
+class SecureStore;
+class SplitTunnelProvider;
+class ThemeProvider;
+class TunnelProvider;
 class QQuickWindow;
 
 // The root of the running client: composes the long-lived models, hands
@@ -34,13 +37,22 @@ protected:
 
 private:
     void _loadFonts();
-    void _registerModels();
+    void _openStores();
+    void _composeTunnel();
+    void _registerAppearance();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 
     KorvexBridge &_bridge;
-    SettingsPreferenceStore _preferences;
-    std::unique_ptr<CatalogLoader> _catalogLoader;
+    // The host's stores, for every model; declared first so that they
+    // outlive the engine and its bindings.
+    std::unique_ptr<PreferenceStore> _preferences;
+    std::unique_ptr<SecureStore> _secureStore;
+    std::unique_ptr<DataProtection> _dataProtection;
     QQmlApplicationEngine _engine;
     ModelRegistry *_registry; // a child of _engine
+
+    TunnelProvider *_tunnel = nullptr;
+    SplitTunnelProvider *_splitTunnel = nullptr;
+    std::unique_ptr<CatalogLoader> _catalogLoader;
 };

@@ -1,0 +1,23 @@
+#include "tunnel/tunnel_state.h"
+
+QString TunnelState::name(Value state)
+{
+    switch (state) {
+    case Disconnected:
+        return QStringLiteral("disconnected");
+    case Connecting:
+        return QStringLiteral("connecting");
+    case Connected:
+        return QStringLiteral("connected");
+    case Disconnecting:
+        return QStringLiteral("disconnecting");
+    case Error:
+        return QStringLiteral("error");
+    }
+    return QString();
+}
+
+QString TunnelState::logText(Value state)
+{
+    return QStringLiteral("TunnelState.") + name(state);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The tunnel's connection states, in their fixed order. QML reads them as
+// TunnelState.Connected and so on.
+class TunnelState
+{
+    Q_GADGET
+
+public:
+    enum Value {
+        Disconnected,  // no tunnel; the initial state
+        Connecting,    // a start is in progress, or the engine is reconnecting
+        Connected,     // the engine started the tunnel and is not reconnecting
+        Disconnecting, // a stop is in progress
+        Error,         // the last start failed; lastError says why
+    };
+    Q_ENUM(Value)
+
+    // "connecting": the state's own name, as the support context reports it.
+    static QString name(Value state);
+    // "TunnelState.connecting": the form the log lines carry.
+    static QString logText(Value state);
+};
