@@ -90,6 +90,19 @@ AccountService::Json AccountService::_signInBody(Json own, const DeviceIdentity 
     return own;
 }
 
+std::function<Session(const AccountService::Json &)> AccountService::_sessionParser() const
+{
+    return [clock = _clock](const Json &answer) { return Session::fromJson(answer, clock()); };
+}
+
+QCoro::Task<Session> AccountService::_signIn(const QString &path, Json own,
+                                             const DeviceIdentity &identity,
+                                             StatusMapping mapping) const
+{
+    return _fetch<Session>(_client, _jsonRequest("POST", path, _signInBody(std::move(own), identity)),
+                           _sessionParser(), mapping);
+}
+
 QCoro::Task<HttpResponse> AccountService::_exchange(std::shared_ptr<UserAgentClient> client,
                                                     HttpRequest request, StatusMapping mapping)
 {
@@ -105,6 +118,12 @@ QCoro::Task<AccountService::Json> AccountService::_exchangeObject(
 {
     const HttpResponse response = co_await _exchange(std::move(client), std::move(request), mapping);
     co_return _object(response);
+}
+
+QCoro::Task<> AccountService::_exchangeNothing(std::shared_ptr<UserAgentClient> client,
+                                               HttpRequest request, StatusMapping mapping)
+{
+    co_await _exchange(std::move(client), std::move(request), mapping);
 }
 
 void AccountService::_ensureOk(const HttpResponse &response)

@@ -126,12 +126,26 @@ private:
                             const QString &accessToken,
                             const std::optional<Json> &body = std::nullopt) const;
     static Json _signInBody(Json own, const DeviceIdentity &identity);
+    std::function<Session(const Json &)> _sessionParser() const;
+    QCoro::Task<Session> _signIn(const QString &path, Json own, const DeviceIdentity &identity,
+                                 StatusMapping mapping) const;
 
     // Static so that a request in flight never reaches back into the service.
     static QCoro::Task<HttpResponse> _exchange(std::shared_ptr<UserAgentClient> client,
                                                HttpRequest request, StatusMapping mapping);
     static QCoro::Task<Json> _exchangeObject(std::shared_ptr<UserAgentClient> client,
                                              HttpRequest request, StatusMapping mapping = nullptr);
+    static QCoro::Task<> _exchangeNothing(std::shared_ptr<UserAgentClient> client,
+                                          HttpRequest request, StatusMapping mapping = nullptr);
+    // The answer object turned into a Result by `parse`.
+    template <typename Result>
+    static QCoro::Task<Result> _fetch(std::shared_ptr<UserAgentClient> client, HttpRequest request,
+                                      std::function<Result(const Json &)> parse,
+                                      StatusMapping mapping = nullptr)
+    {
+        const Json answer = co_await _exchangeObject(std::move(client), std::move(request), mapping);
+        co_return parse(answer);
+    }
 
     static void _ensureOk(const HttpResponse &response);
     static Json _object(const HttpResponse &response);

@@ -20,11 +20,7 @@ QCoro::Task<Session> AccountService::login(DeviceIdentity identity, QString emai
     own["password"] = utf8(password);
     own["device_label"] = deviceLabel;
     own["language"] = utf8(language);
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/login"),
-                                             _signInBody(std::move(own), identity));
-    const Clock clock = _clock;
-    const Json answer = co_await _exchangeObject(_client, request, &_mapSignIn);
-    co_return Session::fromJson(answer, clock());
+    return _signIn(QStringLiteral("/v1/auth/login"), std::move(own), identity, &_mapSignIn);
 }
 
 QCoro::Task<Session> AccountService::registerAccount(DeviceIdentity identity, QString email,
@@ -36,21 +32,54 @@ QCoro::Task<Session> AccountService::registerAccount(DeviceIdentity identity, QS
     own["device_label"] = deviceLabel;
     own["language"] = utf8(language);
     own["referral_code"] = "";
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/register"),
-                                             _signInBody(std::move(own), identity));
+    return _signIn(QStringLiteral("/v1/auth/register"), std::move(own), identity, &_mapRegister);
+}
+
+QCoro::Task<Session> AccountService::passphraseLogin(QString accountNumber, DeviceIdentity identity,
+                                                     QString language, QString passphrase)
+{
+    Json own = Json::object();
+    own["account_number"] = utf8(accountNumber);
+    own["passphrase"] = utf8(passphrase);
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    return _signIn(QStringLiteral("/v1/auth/passphrase/login"), std::move(own), identity, &_mapSignIn);
+}
+
+QCoro::Task<PassphraseSignupResult> AccountService::passphraseSignup(DeviceIdentity identity,
+                                                                     QString language)
+{
+    Json own = Json::object();
+    own["passphrase"] = ""; // the server makes it
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    own["referral_code"] = "";
     const Clock clock = _clock;
-    const Json answer = co_await _exchangeObject(_client, request, &_mapRegister);
-    co_return Session::fromJson(answer, clock());
+    return _fetch<PassphraseSignupResult>(
+        _client,
+        _jsonRequest("POST", QStringLiteral("/v1/auth/passphrase/signup"),
+                     _signInBody(std::move(own), identity)),
+        [clock](const Json &answer) { return PassphraseSignupResult::fromJson(answer, clock()); },
+        &_mapSignUp);
+}
+
+QCoro::Task<Session> AccountService::oauthGoogle(DeviceIdentity identity, QString idToken,
+                                                 QString language)
+{
+    Json own = Json::object();
+    own["id_token"] = utf8(idToken);
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    own["referral_code"] = "";
+    return _signIn(QStringLiteral("/v1/auth/oauth/google"), std::move(own), identity, &_mapGoogle);
 }
 
 QCoro::Task<Session> AccountService::refresh(QString refreshToken)
 {
     Json body = Json::object();
     body["refresh_token"] = utf8(refreshToken);
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/refresh"), body);
-    const Clock clock = _clock;
-    const Json answer = co_await _exchangeObject(_client, request, &_mapRefresh);
-    co_return Session::fromJson(answer, clock());
+    return _fetch<Session>(_client, _jsonRequest("POST", QStringLiteral("/v1/auth/refresh"), body),
+                           _sessionParser(), &_mapRefresh);
 }
 
 QCoro::Task<> AccountService::logout(QString refreshToken)
@@ -66,70 +95,24 @@ QCoro::Task<> AccountService::logout(QString refreshToken)
     }
 }
 
-QCoro::Task<Session> AccountService::passphraseLogin(QString accountNumber, DeviceIdentity identity,
-                                                     QString language, QString passphrase)
-{
-    Json own = Json::object();
-    own["account_number"] = utf8(accountNumber);
-    own["passphrase"] = utf8(passphrase);
-    own["device_label"] = deviceLabel;
-    own["language"] = utf8(language);
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/passphrase/login"),
-                                             _signInBody(std::move(own), identity));
-    const Clock clock = _clock;
-    const Json answer = co_await _exchangeObject(_client, request, &_mapSignIn);
-    co_return Session::fromJson(answer, clock());
-}
-
-QCoro::Task<PassphraseSignupResult> AccountService::passphraseSignup(DeviceIdentity identity,
-                                                                     QString language)
-{
-    Json own = Json::object();
-    own["passphrase"] = ""; // the server makes it
-    own["device_label"] = deviceLabel;
-    own["language"] = utf8(language);
-    own["referral_code"] = "";
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/passphrase/signup"),
-                                             _signInBody(std::move(own), identity));
-    const Clock clock = _clock;
-    const Json answer = co_await _exchangeObject(_client, request, &_mapSignUp);
-    co_return PassphraseSignupResult::fromJson(answer, clock());
-}
-
-QCoro::Task<Session> AccountService::oauthGoogle(DeviceIdentity identity, QString idToken,
-                                                 QString language)
-{
-    Json own = Json::object();
-    own["id_token"] = utf8(idToken);
-    own["device_label"] = deviceLabel;
-    own["language"] = utf8(language);
-    own["referral_code"] = "";
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/oauth/google"),
-                                             _signInBody(std::move(own), identity));
-    const Clock clock = _clock;
-    const Json answer = co_await _exchangeObject(_client, request, &_mapGoogle);
-    co_return Session::fromJson(answer, clock());
-}
-
 QCoro::Task<QrLoginStart> AccountService::qrStart()
 {
     Json body = Json::object();
     body["device_label"] = deviceLabel;
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/qr/start"), body);
-    const Json answer = co_await _exchangeObject(_client, request, &_mapQrStart);
-    co_return QrLoginStart::fromJson(answer);
+    return _fetch<QrLoginStart>(_client, _jsonRequest("POST", QStringLiteral("/v1/auth/qr/start"), body),
+                                &QrLoginStart::fromJson, &_mapQrStart);
 }
 
 QCoro::Task<QrLoginPoll> AccountService::qrPoll(QString nonce)
 {
     const HttpRequest request = _jsonRequest(
         "GET", QStringLiteral("/v1/auth/qr/poll?nonce=") + encodeQueryComponent(nonce), Json());
-    const Clock clock = _clock;
+    const std::function<Session(const Json &)> parseSession = _sessionParser();
     const std::shared_ptr<UserAgentClient> client = _client;
     const HttpResponse response = co_await client->send(request);
     switch (response.status) {
     case 200:
-        co_return QrLoginPoll{QrPollStatus::Approved, Session::fromJson(_object(response), clock())};
+        co_return QrLoginPoll{QrPollStatus::Approved, parseSession(_object(response))};
     case 202:
         co_return QrLoginPoll{QrPollStatus::Pending, std::nullopt};
     case 401:
@@ -147,17 +130,16 @@ QCoro::Task<> AccountService::qrApprove(QString accessToken, QString deviceLabel
     Json body = Json::object();
     body["nonce"] = utf8(nonce);
     body["device_label"] = utf8(deviceLabel);
-    const HttpRequest request =
-        _authorised("POST", QStringLiteral("/v1/auth/qr/approve"), accessToken, body);
-    co_await _exchange(_client, request, &_mapQrApprove);
+    return _exchangeNothing(
+        _client, _authorised("POST", QStringLiteral("/v1/auth/qr/approve"), accessToken, body),
+        &_mapQrApprove);
 }
 
 QCoro::Task<WebHandoff> AccountService::createWebHandoff(QString accessToken)
 {
     Json body = Json::object();
     body["return_to"] = webHandoffReturnTo;
-    const HttpRequest request =
-        _authorised("POST", QStringLiteral("/v1/auth/web-handoff"), accessToken, body);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return WebHandoff::fromJson(answer);
+    return _fetch<WebHandoff>(
+        _client, _authorised("POST", QStringLiteral("/v1/auth/web-handoff"), accessToken, body),
+        &WebHandoff::fromJson);
 }

@@ -15,82 +15,86 @@ QString pathSegment(const QString &id)
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
+template <typename Record>
+std::function<QList<Record>(const Json &)> listUnder(const char *key)
+{
+    return [key](const Json &answer) { return recordList<Record>(answer, key); };
+}
+
 } // namespace
 
 QCoro::Task<QList<TunnelDevice>> AccountService::listDevices(QString accessToken)
 {
-    const HttpRequest request = _authorised("GET", QStringLiteral("/v1/me/devices"), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return recordList<TunnelDevice>(answer, "devices");
+    return _fetch<QList<TunnelDevice>>(
+        _client, _authorised("GET", QStringLiteral("/v1/me/devices"), accessToken),
+        listUnder<TunnelDevice>("devices"));
 }
 
 QCoro::Task<> AccountService::deleteDevice(QString accessToken, QString deviceId)
 {
-    const HttpRequest request = _authorised(
-        "DELETE", QStringLiteral("/v1/me/devices/") + pathSegment(deviceId), accessToken);
-    co_await _exchange(_client, request, nullptr);
+    return _exchangeNothing(_client, _authorised("DELETE", QStringLiteral("/v1/me/devices/")
+                                                               + pathSegment(deviceId),
+                                                 accessToken));
 }
 
 QCoro::Task<QList<DeviceSession>> AccountService::listSessions(QString accessToken)
 {
-    const HttpRequest request = _authorised("GET", QStringLiteral("/v1/me/sessions"), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return recordList<DeviceSession>(answer, "sessions");
+    return _fetch<QList<DeviceSession>>(
+        _client, _authorised("GET", QStringLiteral("/v1/me/sessions"), accessToken),
+        listUnder<DeviceSession>("sessions"));
 }
 
 QCoro::Task<> AccountService::revokeSession(QString accessToken, QString sessionId)
 {
-    const HttpRequest request = _authorised(
-        "DELETE", QStringLiteral("/v1/me/sessions/") + pathSegment(sessionId), accessToken);
-    co_await _exchange(_client, request, nullptr);
+    return _exchangeNothing(_client, _authorised("DELETE", QStringLiteral("/v1/me/sessions/")
+                                                               + pathSegment(sessionId),
+                                                 accessToken));
 }
 
 QCoro::Task<UsageReport> AccountService::getUsage(QString accessToken, QString period)
 {
-    const HttpRequest request = _authorised(
-        "GET", QStringLiteral("/v1/me/usage?period=") + encodeQueryComponent(period), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return UsageReport::fromJson(answer);
+    return _fetch<UsageReport>(
+        _client,
+        _authorised("GET", QStringLiteral("/v1/me/usage?period=") + encodeQueryComponent(period),
+                    accessToken),
+        &UsageReport::fromJson);
 }
 
 QCoro::Task<QList<UsageByNode>> AccountService::getUsageByNode(QString accessToken, QString period)
 {
-    const HttpRequest request = _authorised(
-        "GET", QStringLiteral("/v1/me/usage/by-node?period=") + encodeQueryComponent(period),
-        accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return recordList<UsageByNode>(answer, "rows");
+    return _fetch<QList<UsageByNode>>(
+        _client,
+        _authorised("GET", QStringLiteral("/v1/me/usage/by-node?period=") + encodeQueryComponent(period),
+                    accessToken),
+        listUnder<UsageByNode>("rows"));
 }
 
 QCoro::Task<QList<PaymentRecord>> AccountService::listPayments(QString accessToken)
 {
-    const HttpRequest request =
-        _authorised("GET", QStringLiteral("/v1/me/billing/payments"), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return recordList<PaymentRecord>(answer, "payments");
+    return _fetch<QList<PaymentRecord>>(
+        _client, _authorised("GET", QStringLiteral("/v1/me/billing/payments"), accessToken),
+        listUnder<PaymentRecord>("payments"));
 }
 
 QCoro::Task<std::optional<SubscriptionInfo>> AccountService::getSubscription(QString accessToken)
 {
-    const HttpRequest request =
-        _authorised("GET", QStringLiteral("/v1/me/billing/subscription"), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return SubscriptionInfo::chooseCurrent(answer);
+    return _fetch<std::optional<SubscriptionInfo>>(
+        _client, _authorised("GET", QStringLiteral("/v1/me/billing/subscription"), accessToken),
+        &SubscriptionInfo::chooseCurrent);
 }
 
 QCoro::Task<PromoRedemption> AccountService::redeemPromo(QString accessToken, QString code)
 {
     Json body = Json::object();
     body["code"] = code.toStdString();
-    const HttpRequest request =
-        _authorised("POST", QStringLiteral("/v1/me/promo/redeem"), accessToken, body);
-    const Json answer = co_await _exchangeObject(_client, request, &_mapPromo);
-    co_return PromoRedemption::fromJson(answer);
+    return _fetch<PromoRedemption>(
+        _client, _authorised("POST", QStringLiteral("/v1/me/promo/redeem"), accessToken, body),
+        &PromoRedemption::fromJson, &_mapPromo);
 }
 
 QCoro::Task<ReferralsInfo> AccountService::getReferrals(QString accessToken)
 {
-    const HttpRequest request = _authorised("GET", QStringLiteral("/v1/me/referrals"), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return ReferralsInfo::fromJson(answer);
+    return _fetch<ReferralsInfo>(
+        _client, _authorised("GET", QStringLiteral("/v1/me/referrals"), accessToken),
+        &ReferralsInfo::fromJson);
 }

@@ -14,13 +14,22 @@ std::optional<QString> entityTagOf(const HttpResponse &response)
     return QString::fromLatin1(*tag);
 }
 
+Json identity(const Json &answer)
+{
+    return answer;
+}
+
+QString passphraseOf(const Json &answer)
+{
+    return JsonReader(answer).string("passphrase", {});
+}
+
 } // namespace
 
 QCoro::Task<MeResponse> AccountService::getMe(QString accessToken)
 {
-    const HttpRequest request = _authorised("GET", QStringLiteral("/v1/me"), accessToken);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return MeResponse::fromJson(answer);
+    return _fetch<MeResponse>(_client, _authorised("GET", QStringLiteral("/v1/me"), accessToken),
+                              &MeResponse::fromJson);
 }
 
 QCoro::Task<ClientConfigBlob> AccountService::getConfig(QString accessToken, ConfigQuery query,
@@ -42,14 +51,13 @@ QCoro::Task<QList<LocationCountry>> AccountService::getLocations()
 {
     HttpRequest request;
     request.url = _url(QStringLiteral("/v1/locations"));
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return LocationCountry::listFromJson(answer);
+    return _fetch<QList<LocationCountry>>(_client, std::move(request), &LocationCountry::listFromJson);
 }
 
 QCoro::Task<Json> AccountService::getPolicy(QString accessToken)
 {
-    const HttpRequest request = _authorised("GET", QStringLiteral("/v1/me/policy"), accessToken);
-    co_return co_await _exchangeObject(_client, request);
+    return _fetch<Json>(_client, _authorised("GET", QStringLiteral("/v1/me/policy"), accessToken),
+                        &identity);
 }
 
 QCoro::Task<> AccountService::updatePolicy(QString accessToken, bool disabled, Json overlay,
@@ -59,9 +67,8 @@ QCoro::Task<> AccountService::updatePolicy(QString accessToken, bool disabled, J
     body["override_profile"] = overrideProfile.toStdString();
     body["disabled"] = disabled;
     body["overlay"] = overlay.is_null() ? Json::array() : std::move(overlay);
-    const HttpRequest request =
-        _authorised("PUT", QStringLiteral("/v1/me/policy"), accessToken, body);
-    co_await _exchange(_client, request, nullptr);
+    return _exchangeNothing(_client,
+                            _authorised("PUT", QStringLiteral("/v1/me/policy"), accessToken, body));
 }
 
 QCoro::Task<> AccountService::attachEmail(QString accessToken, QString email, QString password)
@@ -69,31 +76,30 @@ QCoro::Task<> AccountService::attachEmail(QString accessToken, QString email, QS
     Json body = Json::object();
     body["email"] = email.toStdString();
     body["password"] = password.toStdString();
-    const HttpRequest request =
-        _authorised("POST", QStringLiteral("/v1/me/auth/email"), accessToken, body);
-    co_await _exchange(_client, request, &_mapEmailTaken);
+    return _exchangeNothing(
+        _client, _authorised("POST", QStringLiteral("/v1/me/auth/email"), accessToken, body),
+        &_mapEmailTaken);
 }
 
 QCoro::Task<> AccountService::detachEmail(QString accessToken)
 {
-    const HttpRequest request =
-        _authorised("DELETE", QStringLiteral("/v1/me/auth/email"), accessToken);
-    co_await _exchange(_client, request, &_mapLastAuthMethod);
+    return _exchangeNothing(
+        _client, _authorised("DELETE", QStringLiteral("/v1/me/auth/email"), accessToken),
+        &_mapLastAuthMethod);
 }
 
 QCoro::Task<QString> AccountService::attachPassphrase(QString accessToken)
 {
     Json body = Json::object();
     body["passphrase"] = ""; // the server makes it
-    const HttpRequest request =
-        _authorised("POST", QStringLiteral("/v1/me/auth/passphrase"), accessToken, body);
-    const Json answer = co_await _exchangeObject(_client, request);
-    co_return JsonReader(answer).string("passphrase", {});
+    return _fetch<QString>(
+        _client, _authorised("POST", QStringLiteral("/v1/me/auth/passphrase"), accessToken, body),
+        &passphraseOf);
 }
 
 QCoro::Task<> AccountService::detachPassphrase(QString accessToken)
 {
-    const HttpRequest request =
-        _authorised("DELETE", QStringLiteral("/v1/me/auth/passphrase"), accessToken);
-    co_await _exchange(_client, request, &_mapLastAuthMethod);
+    return _exchangeNothing(
+        _client, _authorised("DELETE", QStringLiteral("/v1/me/auth/passphrase"), accessToken),
+        &_mapLastAuthMethod);
 }

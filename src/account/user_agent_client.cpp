@@ -121,6 +121,7 @@ private:
     static void _arm(QTimer &timer, QNetworkReply *reply, std::chrono::milliseconds limit, Fn fn)
     {
         timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, reply, fn);
         timer.start(limit);
     }
