@@ -431,6 +431,13 @@ void TestAccountServiceWire::logoutSwallowsEveryFailure()
 
     AccountService unreachable(QStringLiteral("http://127.0.0.1:1/api"), wire.client);
     awaitTask(unreachable.logout(QStringLiteral("R1")));
+
+    // The sign-out's own bound cuts a stalled request long before the head
+    // limit would.
+    wire.server.expect("POST", "/api/v1/auth/logout", stall);
+    AccountService patient(wire.apiRoot(), std::make_shared<UserAgentClient>(QStringLiteral("a"), std::chrono::minutes(5)));
+    awaitTask(patient.logout(QStringLiteral("R1"), std::chrono::milliseconds(200)));
+    QCOMPARE(wire.server.requests().size(), 3);
 }
 
 void TestAccountServiceWire::refusedConnectionIsATransportFailure()
