@@ -113,13 +113,6 @@ QCoro::Task<HttpResponse> AccountService::_exchange(std::shared_ptr<UserAgentCli
     co_return response;
 }
 
-QCoro::Task<AccountService::Json> AccountService::_exchangeObject(
-    std::shared_ptr<UserAgentClient> client, HttpRequest request, StatusMapping mapping)
-{
-    const HttpResponse response = co_await _exchange(std::move(client), std::move(request), mapping);
-    co_return _object(response);
-}
-
 QCoro::Task<> AccountService::_exchangeNothing(std::shared_ptr<UserAgentClient> client,
                                                HttpRequest request, StatusMapping mapping)
 {

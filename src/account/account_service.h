@@ -7,6 +7,7 @@
 #include "account/http_request.h"
 #include "account/http_response.h"
 #include "account/location_country.h"
+#include "account/off_loop.h"
 #include "account/me_response.h"
 #include "account/passphrase_signup_result.h"
 #include "account/payment_record.h"
@@ -136,18 +137,20 @@ private:
     // Static so that a request in flight never reaches back into the service.
     static QCoro::Task<HttpResponse> _exchange(std::shared_ptr<UserAgentClient> client,
                                                HttpRequest request, StatusMapping mapping);
-    static QCoro::Task<Json> _exchangeObject(std::shared_ptr<UserAgentClient> client,
-                                             HttpRequest request, StatusMapping mapping = nullptr);
     static QCoro::Task<> _exchangeNothing(std::shared_ptr<UserAgentClient> client,
                                           HttpRequest request, StatusMapping mapping = nullptr);
-    // The answer object turned into a Result by `parse`.
+    // The answer object turned into a Result by `parse`. Decoding, parsing
+    // and building run off the event loop: a large location catalog takes
+    // tens of milliseconds, which the window must not stall for.
     template <typename Result>
     static QCoro::Task<Result> _fetch(std::shared_ptr<UserAgentClient> client, HttpRequest request,
                                       std::function<Result(const Json &)> parse,
                                       StatusMapping mapping = nullptr)
     {
-        const Json answer = co_await _exchangeObject(std::move(client), std::move(request), mapping);
-        co_return parse(answer);
+        const HttpResponse response = co_await _exchange(std::move(client), std::move(request), mapping);
+        auto build = [response, parse = std::move(parse)] { return parse(_object(response)); };
+        QCoro::Task<Result> building = runOffLoop(std::move(build));
+        co_return co_await std::move(building);
     }
 
     static void _ensureOk(const HttpResponse &response);
