@@ -34,6 +34,17 @@ AccountService::AccountService(QString baseUrl, std::shared_ptr<UserAgentClient>
         _baseUrl.chop(1);
 }
 
+QString AccountService::deviceLabel()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#else
+    return QStringLiteral("Linux");
+#endif
+}
+
 QString AccountService::encodeQueryComponent(const QString &value)
 {
     QByteArray encoded = QUrl::toPercentEncoding(value, QByteArrayLiteral(" "));

@@ -56,8 +56,10 @@ public:
     using Json = JsonReader::Json;
     using Clock = std::function<QDateTime()>;
 
-    // Sent as "device_label" in every sign-in body and the QR start body.
-    static constexpr const char *deviceLabel = "Windows";
+    // Sent as "device_label" in every sign-in body and the QR start body: the
+    // host's name as users know it ("Windows", "Linux"), so the devices list
+    // tells the user's machines apart truthfully.
+    static QString deviceLabel();
     static constexpr const char *webHandoffReturnTo = "/app/billing";
 
     // `baseUrl` is the API root, ending in "/api" (a trailing slash is

@@ -18,7 +18,7 @@ QCoro::Task<Session> AccountService::login(DeviceIdentity identity, QString emai
     Json own = Json::object();
     own["email"] = utf8(email);
     own["password"] = utf8(password);
-    own["device_label"] = deviceLabel;
+    own["device_label"] = utf8(deviceLabel());
     own["language"] = utf8(language);
     return _signIn(QStringLiteral("/v1/auth/login"), std::move(own), identity, &_mapSignIn);
 }
@@ -29,7 +29,7 @@ QCoro::Task<Session> AccountService::registerAccount(DeviceIdentity identity, QS
     Json own = Json::object();
     own["email"] = utf8(email);
     own["password"] = utf8(password);
-    own["device_label"] = deviceLabel;
+    own["device_label"] = utf8(deviceLabel());
     own["language"] = utf8(language);
     own["referral_code"] = "";
     return _signIn(QStringLiteral("/v1/auth/register"), std::move(own), identity, &_mapRegister);
@@ -41,7 +41,7 @@ QCoro::Task<Session> AccountService::passphraseLogin(QString accountNumber, Devi
     Json own = Json::object();
     own["account_number"] = utf8(accountNumber);
     own["passphrase"] = utf8(passphrase);
-    own["device_label"] = deviceLabel;
+    own["device_label"] = utf8(deviceLabel());
     own["language"] = utf8(language);
     return _signIn(QStringLiteral("/v1/auth/passphrase/login"), std::move(own), identity, &_mapSignIn);
 }
@@ -51,7 +51,7 @@ QCoro::Task<PassphraseSignupResult> AccountService::passphraseSignup(DeviceIdent
 {
     Json own = Json::object();
     own["passphrase"] = ""; // the server makes it
-    own["device_label"] = deviceLabel;
+    own["device_label"] = utf8(deviceLabel());
     own["language"] = utf8(language);
     own["referral_code"] = "";
     const Clock clock = _clock;
@@ -68,7 +68,7 @@ QCoro::Task<Session> AccountService::oauthGoogle(DeviceIdentity identity, QStrin
 {
     Json own = Json::object();
     own["id_token"] = utf8(idToken);
-    own["device_label"] = deviceLabel;
+    own["device_label"] = utf8(deviceLabel());
     own["language"] = utf8(language);
     own["referral_code"] = "";
     return _signIn(QStringLiteral("/v1/auth/oauth/google"), std::move(own), identity, &_mapGoogle);
@@ -100,7 +100,7 @@ QCoro::Task<> AccountService::logout(QString refreshToken,
 QCoro::Task<QrLoginStart> AccountService::qrStart()
 {
     Json body = Json::object();
-    body["device_label"] = deviceLabel;
+    body["device_label"] = utf8(deviceLabel());
     return _fetch<QrLoginStart>(_client, _jsonRequest("POST", QStringLiteral("/v1/auth/qr/start"), body),
                                 &QrLoginStart::fromJson, &_mapQrStart);
 }

@@ -141,9 +141,13 @@ void TestAccountServiceWire::signInBodiesCarryTheIdentityAndConstants()
                                                             R"(,"account_number":"1","passphrase":"p")"))),
              QStringLiteral("ok"));
     const JsonReader::Json body = JsonReader::Json::parse(wire.onlyRequest().body.toStdString());
-    QCOMPARE(body.dump(), std::string(R"({"passphrase":"","device_label":"Windows","language":"fa",)"
+    QCOMPARE(body.dump(), std::string(R"({"passphrase":"","device_label":"Linux","language":"fa",)"
                                       R"("referral_code":"","device_id":"dev-1","platform":"linux",)"
                                       R"("hw_id_kind":"cookie"})"));
+
+    WireFixture qr;
+    (void)qr.outcomeOf("qrStart", ScriptedResponse::json(200, R"({"nonce":"n","expires_at":1})"));
+    QCOMPARE(qr.onlyRequest().body, QByteArray(R"({"device_label":"Linux"})"));
 }
 
 // The endpoints' own status tables, then the generic failure for the rest.
