@@ -8,7 +8,8 @@
 
 namespace {
 
-// Large reads keep the per-chunk cost low on fast links.
+// Large reads keep the per-chunk cost low on fast links; bounded ones keep
+// each turn of the loop short.
 constexpr qsizetype kStreamReadBytes = 1 << 20;
 
 } // namespace
@@ -49,6 +50,9 @@ ChunkStream *ChunkReader::takeStream()
     Q_ASSERT(!_stream);
     _stream = new ChunkStream(this);
     _scratch.resize(kStreamReadBytes);
+    // Bounded slices: a fast link would otherwise hand over the whole
+    // receive buffer (megabytes) in one go and hold the loop for as long.
+    _socket.setReadBufferSize(kStreamReadBytes);
     _handingOver = true;
     QTimer::singleShot(0, this, &ChunkReader::_handOverKept);
     return _stream;
