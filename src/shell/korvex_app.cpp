@@ -7,6 +7,7 @@
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
+#include "speedtest/speed_test_service.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,8 @@ void KorvexApp::_registerModels()
     // Created on first use; the root window asks for both on its first frame.
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
+    _registry->provideLazily<SpeedTestService>(
+        [this] { return new SpeedTestService(_bridge, _preferences, {}, this); });
 }
 
 ThemeProvider *KorvexApp::_createThemeProvider()
