@@ -1,5 +1,6 @@
 #include "speed_endpoint.h"
 
+#include "endpoint_pace.h"
 #include "socket_io.h"
 #include "stop_signal.h"
 #include "throughput_pacer.h"
@@ -22,18 +23,16 @@ constexpr std::size_t kHeaderBytes = 4;
 constexpr std::uint8_t kHeaderVersion = 1;
 constexpr int kMaxTestSeconds = 30;
 constexpr std::size_t kChunkBytes = 64 * 1024;
-// Plausible line rates: fast enough for a lively gauge, slow enough not to
-// drown a two-core test machine.
-constexpr std::uint64_t kDownloadBytesPerSecond = 25'000'000; // 200 Mbit/s
-constexpr std::uint64_t kUploadBytesPerSecond = 10'000'000;   //  80 Mbit/s
 constexpr auto kHeaderTimeLimit = 5s;
 constexpr auto kPaceStep = 5ms;
-// After the announced upload time the client still flushes what it queued;
-// the count goes out once the data has been quiet this long...
-constexpr auto kUploadQuietTime = 250ms;
-// ...or at the latest this long after the announced end, well inside the
-// three seconds the client waits for it.
-constexpr auto kUploadGraceTime = 1500ms;
+// After the announced upload time the client still flushes what it queued,
+// and what the buffers hold still crosses the line at its pace. The count
+// goes out once the data has been quiet this long (short: the quiet time
+// counts against the client's figure)...
+constexpr auto kUploadQuietTime = 50ms;
+// ...or at the latest this long after the announced end, inside the three
+// seconds the client waits for it.
+constexpr auto kUploadGraceTime = 2500ms;
 constexpr auto kEchoIdleLimit = 10s;
 constexpr auto kReplyTimeLimit = 5s;
 constexpr auto kLingerLimit = 3s;
@@ -100,7 +99,7 @@ std::optional<std::chrono::seconds> SpeedEndpoint::_readHeader()
 void SpeedEndpoint::_download(std::chrono::seconds duration)
 {
     const auto block = patternBlock();
-    ThroughputPacer pacer(kDownloadBytesPerSecond, kChunkBytes);
+    ThroughputPacer pacer(EndpointPace::fromEnvironment().download(), kChunkBytes);
     const auto deadline = Clock::now() + duration;
 
     while (Clock::now() < deadline) {
@@ -130,7 +129,7 @@ void SpeedEndpoint::_download(std::chrono::seconds duration)
 
 void SpeedEndpoint::_upload(std::chrono::seconds duration)
 {
-    ThroughputPacer pacer(kUploadBytesPerSecond, kChunkBytes);
+    ThroughputPacer pacer(EndpointPace::fromEnvironment().upload(), kChunkBytes);
     const auto phaseEnd = Clock::now() + duration;
     const auto hardEnd = phaseEnd + kUploadGraceTime;
     auto lastData = Clock::now();
@@ -141,8 +140,9 @@ void SpeedEndpoint::_upload(std::chrono::seconds duration)
         const bool phaseOver = now >= phaseEnd;
         if (now >= hardEnd || (phaseOver && now - lastData >= kUploadQuietTime))
             break;
-        // Pacing only while the phase runs; afterwards the backlog is drained at once.
-        const auto allowed = phaseOver ? kChunkBytes : std::min<std::uint64_t>(pacer.allowance(), kChunkBytes);
+        // The pace holds after the announced time too: a link does not speed
+        // up because the sender has stopped queueing.
+        const auto allowed = std::min<std::uint64_t>(pacer.allowance(), kChunkBytes);
         const auto until = allowed == 0 ? now + kPaceStep
                            : phaseOver  ? std::min(hardEnd, lastData + kUploadQuietTime)
                                         : phaseEnd;

@@ -14,6 +14,7 @@
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_provider.h"
+#include "speedtest/speed_test_service.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
     _loadFonts();
     _openStores();
     _composeTunnel();
-    _registerAppearance();
+    _registerLazyModels();
 }
 
 KorvexApp::~KorvexApp() = default;
@@ -72,11 +73,13 @@ void KorvexApp::_composeTunnel()
     _registry->provide(_splitTunnel);
 }
 
-void KorvexApp::_registerAppearance()
+void KorvexApp::_registerLazyModels()
 {
     // Created on first use; the root window asks for both on its first frame.
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
+    _registry->provideLazily<SpeedTestService>(
+        [this] { return new SpeedTestService(_bridge, *_preferences, {}, this); });
 }
 
 bool KorvexApp::show()

@@ -39,7 +39,7 @@ private:
     void _loadFonts();
     void _openStores();
     void _composeTunnel();
-    void _registerAppearance();
+    void _registerLazyModels();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 
