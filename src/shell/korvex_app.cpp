@@ -1,6 +1,7 @@
 #include "shell/korvex_app.h"
 
 #include "engine/korvex_bridge.h"
+#include "shell/model_registry.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ const QString translationFolder = QStringLiteral(":/i18n");
 KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
     : QObject(parent)
     , _bridge(bridge)
+    , _registry(new ModelRegistry(&_engine))
 {
     _loadFonts();
     _installTranslations();
@@ -40,6 +42,11 @@ QQuickWindow *KorvexApp::window() const
 {
     const auto roots = _engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+ModelRegistry &KorvexApp::registry() const
+{
+    return *_registry;
 }
 
 void KorvexApp::_installTranslations()

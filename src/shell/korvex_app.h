@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 class KorvexBridge;
+class ModelRegistry;
 class QQuickWindow;
 
 // The root of the running client: composes the long-lived models, hands
@@ -19,6 +20,7 @@ public:
     // Loads the root window; false when the QML could not be built.
     bool show();
     QQuickWindow *window() const;
+    ModelRegistry &registry() const;
 
 private:
     void _installTranslations();
@@ -27,4 +29,5 @@ private:
     KorvexBridge &_bridge;
     QTranslator _translator;
     QQmlApplicationEngine _engine;
+    ModelRegistry *_registry; // a child of _engine
 };
