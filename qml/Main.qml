@@ -15,7 +15,7 @@ ApplicationWindow {
     Material.theme: Material.Dark
     Material.accent: KorvexTheme.primary
 
-    ProgressPage {
+    AuthGate {
         anchors.fill: parent
     }
 }

@@ -1,6 +1,14 @@
 #include "shell/korvex_app.h"
 
+#include "account/account_provider.h"
+#include "account/device_id_service.h"
+#include "build_config.h"
 #include "engine/korvex_bridge.h"
+#include "platform/host_data_protection.h"
+#include "platform/host_secure_store.h"
+#include "platform/settings_preference_store.h"
+#include "shell/host_platform.h"
+#include "shell/user_agent.h"
 #include "shell/model_registry.h"
 #include "util/log.h"
 
@@ -22,10 +30,33 @@ const QString translationFolder = QStringLiteral(":/i18n");
 KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
     : QObject(parent)
     , _bridge(bridge)
+    , _preferences(std::make_unique<SettingsPreferenceStore>())
+    , _secureStore(std::make_unique<HostSecureStore>())
+    , _protection(createHostDataProtection(*_secureStore))
+    , _deviceIds(std::make_unique<DeviceIdService>(*_secureStore, HostPlatform::instance().tag()))
     , _registry(new ModelRegistry(&_engine))
 {
     _loadFonts();
     _installTranslations();
+    _provideModels();
+}
+
+KorvexApp::~KorvexApp() = default;
+
+void KorvexApp::_provideModels()
+{
+    _registry->provideLazily<AccountProvider>([this] { return _createAccountProvider(); });
+}
+
+AccountProvider *KorvexApp::_createAccountProvider()
+{
+    const UserAgent &agent = UserAgent::current();
+    _accountProvider = std::make_unique<AccountProvider>(AccountProvider::Environment{
+        *_preferences, *_secureStore, *_protection, _bridge, *_deviceIds,
+        agent.userAgentString(), agent.platformTag(),
+        QString::fromUtf8(BuildConfig::defaultServerUrl)});
+    _accountProvider->load();
+    return _accountProvider.get();
 }
 
 bool KorvexApp::show()
