@@ -23,7 +23,7 @@ ApplicationWindow {
     LayoutMirroring.enabled: LocaleProvider.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    ProgressPage {
+    AuthGate {
         anchors.fill: parent
     }
 }

@@ -1,5 +1,8 @@
 #include "shell/korvex_app.h"
 
+#include "account/account_provider.h"
+#include "account/device_id_service.h"
+#include "build_config.h"
 #include "engine/korvex_bridge.h"
 #include "platform/data_protection.h"
 #include "platform/host_data_protection.h"
@@ -8,9 +11,11 @@
 #include "platform/system_theme_watch.h"
 #include "platform/window_chrome.h"
 #include "shell/catalog_loader.h"
+#include "shell/host_platform.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
+#include "shell/user_agent.h"
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_provider.h"
@@ -56,6 +61,7 @@ void KorvexApp::_openStores()
     _preferences = std::make_unique<SettingsPreferenceStore>();
     _secureStore = std::make_unique<HostSecureStore>();
     _dataProtection = createHostDataProtection(*_secureStore);
+    _deviceIds = std::make_unique<DeviceIdService>(*_secureStore, HostPlatform::instance().tag());
 }
 
 // Composition steps 1, 2, 4 and 5: the tunnel and its split rules, loaded
@@ -75,7 +81,10 @@ void KorvexApp::_composeTunnel()
 
 void KorvexApp::_registerLazyModels()
 {
-    // Created on first use; the root window asks for both on its first frame.
+    // Created on first use, in the order the screens may ask for them; the
+    // root gate asks for the account, the root window for the theme and the
+    // language, all on the first frame.
+    _registry->provideLazily<AccountProvider>([this] { return _createAccountProvider(); });
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
     _registry->provideLazily<SpeedTestService>(
@@ -105,6 +114,17 @@ QQuickWindow *KorvexApp::window() const
 ModelRegistry &KorvexApp::registry() const
 {
     return *_registry;
+}
+
+AccountProvider *KorvexApp::_createAccountProvider()
+{
+    const UserAgent &agent = UserAgent::current();
+    _accountProvider = std::make_unique<AccountProvider>(AccountProvider::Environment{
+        *_preferences, *_secureStore, *_dataProtection, _bridge, *_deviceIds,
+        agent.userAgentString(), agent.platformTag(),
+        QString::fromUtf8(BuildConfig::defaultServerUrl)});
+    _accountProvider->load();
+    return _accountProvider.get();
 }
 
 ThemeProvider *KorvexApp::_createThemeProvider()

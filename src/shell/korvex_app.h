@@ -5,8 +5,10 @@
 
 #include <memory>
 
+class AccountProvider;
 class CatalogLoader;
 class DataProtection;
+class DeviceIdService;
 class KorvexBridge;
 class LocaleProvider;
 class ModelRegistry;
@@ -40,6 +42,7 @@ private:
     void _openStores();
     void _composeTunnel();
     void _registerLazyModels();
+    AccountProvider *_createAccountProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 
@@ -49,10 +52,12 @@ private:
     std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<SecureStore> _secureStore;
     std::unique_ptr<DataProtection> _dataProtection;
+    std::unique_ptr<DeviceIdService> _deviceIds;
     QQmlApplicationEngine _engine;
     ModelRegistry *_registry; // a child of _engine
 
     TunnelProvider *_tunnel = nullptr;
     SplitTunnelProvider *_splitTunnel = nullptr;
+    std::unique_ptr<AccountProvider> _accountProvider;
     std::unique_ptr<CatalogLoader> _catalogLoader;
 };
