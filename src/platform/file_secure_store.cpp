@@ -1,6 +1,7 @@
 #include "platform/file_secure_store.h"
 
 #include "platform/store_error.h"
+#include "platform/store_leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,9 @@ std::optional<QMap<QString, QString>> decode(const QByteArray &bytes)
 FileSecureStore::FileSecureStore(QString path)
     : _path(std::move(path))
 {
+    // A save killed before its rename leaves a temporary that may hold
+    // secrets since rotated or removed.
+    StoreLeftovers::removeTemporaries(_path);
 }
 
 bool FileSecureStore::exists() const

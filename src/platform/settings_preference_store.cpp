@@ -3,6 +3,7 @@
 #include "platform/host_paths.h"
 #include "platform/json_settings_format.h"
 #include "platform/store_error.h"
+#include "platform/store_leftovers.h"
 
 #include <QFile>
 
@@ -33,6 +34,10 @@ SettingsPreferenceStore::SettingsPreferenceStore(const QString &location, QSetti
     : _location(location)
     , _format(format)
 {
+    if (_format == QSettings::NativeFormat)
+        return;
+    StoreLeftovers::removeAbandonedLock(_location);
+    StoreLeftovers::removeTemporaries(_location);
 }
 
 QString SettingsPreferenceStore::hostLocation()

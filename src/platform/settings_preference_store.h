@@ -15,7 +15,8 @@
 // file next to the old one and renames it into place (QSaveFile, atomic sync
 // on by default), under a lock file against other writers, so a crash leaves
 // either the old or the new file, never a torn one. A write that fails is
-// taken back in memory as well, so reads keep matching the disk.
+// taken back in memory as well, so reads keep matching the disk. What a
+// writer killed mid-save left behind is cleared on opening (StoreLeftovers).
 class SettingsPreferenceStore : public PreferenceStore
 {
 public:
