@@ -10,6 +10,9 @@ Rectangle {
     objectName: "signedInPage"
     color: KorvexTheme.background
 
+    // The profile is a plain map whose keys only the server knows.
+    readonly property var profile: AccountProvider.me
+
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 360)
@@ -19,13 +22,13 @@ Rectangle {
             objectName: "accountEmailLabel"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: AccountProvider.me.email || AccountProvider.me.accountNumber || ""
+            text: page.profile.email || page.profile.accountNumber || ""
         }
 
         Button {
             objectName: "signOutButton"
             Layout.fillWidth: true
-            text: qsTr("Sign out")
+            text: qsTrId("signOut")
             Accessible.name: text
             Accessible.onPressAction: AccountProvider.logoutTask()
             onClicked: AccountProvider.logoutTask()

@@ -1,8 +1,14 @@
+#include "account/account_provider.h"
+#include "account/device_id_service.h"
+#include "engine/korvex_bridge.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
+#include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
+#include "support/memory_secure_store.h"
+#include "../unit/engine/fake_engine.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -25,6 +31,16 @@ public:
     std::unique_ptr<ThemeProvider> theme;
     std::unique_ptr<CatalogLoader> catalog;
 
+    // The account model is never loaded here, so the root gate stays on its
+    // progress page: screens under test are built by the tests themselves.
+    MemorySecureStore secureStore;
+    MemoryDataProtection protection;
+    FakeEngine engine;
+    KorvexBridge bridge{engine};
+    DeviceIdService deviceIds{secureStore, QStringLiteral("linux"),
+                              []() -> QCoro::Task<QString> { co_return QStringLiteral("hw-test"); }};
+    std::unique_ptr<AccountProvider> account;
+
     Q_INVOKABLE void setSystemLanguages(const QStringList &languages) { locales->setSystemLanguages(languages); }
     Q_INVOKABLE QString storedText(const QString &key) const { return preferences.text(key).value_or(QString()); }
     Q_INVOKABLE bool stored(const QString &key) const { return preferences.contains(key); }
@@ -45,13 +61,22 @@ public slots:
         _fixture.theme = std::make_unique<ThemeProvider>(
             _fixture.preferences, ThemeProvider::Host{nullptr, nullptr, [] { return true; }});
         _fixture.catalog = std::make_unique<CatalogLoader>(*_fixture.locales, engine);
+        _fixture.account = std::make_unique<AccountProvider>(AccountProvider::Environment{
+            _fixture.preferences, _fixture.secureStore, _fixture.protection, _fixture.bridge,
+            _fixture.deviceIds, QStringLiteral("korvex-linux/test"), QStringLiteral("linux"),
+            QStringLiteral("http://127.0.0.1:9/api")});
         auto *registry = new ModelRegistry(engine);
+        registry->provide(_fixture.account.get());
         registry->provide(_fixture.locales.get());
         registry->provide(_fixture.theme.get());
         qmlRegisterSingletonInstance("KorvexTest", 1, 0, "Fixture", &_fixture);
     }
 
-    void cleanupTestCase() { _fixture.catalog.reset(); }
+    void cleanupTestCase()
+    {
+        _fixture.catalog.reset();
+        _fixture.account.reset();
+    }
 
 private:
     Fixture _fixture;

@@ -26,7 +26,7 @@ Item {
         text: qsTrId("speedTestNoHistory")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        color: KorvexTheme.onSurfaceVariant
+        color: KorvexTheme.textOnSurfaceVariant
     }
 
     Flickable {
@@ -66,13 +66,13 @@ Item {
                             Layout.fillWidth: true
                             text: card.title
                             elide: Text.ElideRight
-                            color: KorvexTheme.onSurface
+                            color: KorvexTheme.textOnSurface
                             font.weight: Font.DemiBold
                         }
                         Label {
                             objectName: "speedTestWhen"
                             text: card.when
-                            color: KorvexTheme.onSurfaceVariant
+                            color: KorvexTheme.textOnSurfaceVariant
                             font.pixelSize: 12
                         }
                         SpeedTestSummary {

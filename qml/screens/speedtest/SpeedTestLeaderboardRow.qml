@@ -45,7 +45,7 @@ Item {
             Label {
                 anchors.centerIn: parent
                 text: row.rank
-                color: parent.winner ? "#FF6F00" : KorvexTheme.onSurface
+                color: parent.winner ? "#FF6F00" : KorvexTheme.textOnSurface
                 font.weight: Font.Bold
             }
         }
@@ -56,7 +56,7 @@ Item {
                 Layout.fillWidth: true
                 text: row.title
                 elide: Text.ElideRight
-                color: KorvexTheme.onSurface
+                color: KorvexTheme.textOnSurface
                 font.weight: Font.DemiBold
             }
             SpeedTestSummary {

@@ -33,12 +33,12 @@ Rectangle {
         Label {
             visible: chip.look === "done"
             text: "\u2713"
-            color: KorvexTheme.onPrimaryContainer
+            color: KorvexTheme.textOnPrimaryContainer
         }
         Label {
             text: chip.label
-            color: chip.look === "idle" ? KorvexTheme.onSurfaceVariant
-                 : chip.look === "done" ? KorvexTheme.onPrimaryContainer : KorvexTheme.primary
+            color: chip.look === "idle" ? KorvexTheme.textOnSurfaceVariant
+                 : chip.look === "done" ? KorvexTheme.textOnPrimaryContainer : KorvexTheme.primary
         }
     }
 }

@@ -41,7 +41,7 @@ Flickable {
                         Layout.fillWidth: true
                         text: tab.controller.currentLabel
                         elide: Text.ElideRight
-                        color: KorvexTheme.onSurface
+                        color: KorvexTheme.textOnSurface
                         font.weight: Font.DemiBold
                     }
                     Rectangle {
@@ -55,7 +55,7 @@ Flickable {
                             id: position
                             anchors.centerIn: parent
                             text: tab.controller.index + "/" + tab.controller.total
-                            color: KorvexTheme.onPrimaryContainer
+                            color: KorvexTheme.textOnPrimaryContainer
                             font.pixelSize: 12
                         }
                     }
@@ -67,7 +67,7 @@ Flickable {
                     text: tab.controller.running ? tab.controller.rate.toFixed(1) + " " + tab.unit
                         : tab.controller.hasLatest ? tab.controller.latestDownload.toFixed(1) + " " + tab.unit
                         : "\u2014 " + tab.unit
-                    color: KorvexTheme.onSurface
+                    color: KorvexTheme.textOnSurface
                     font.pixelSize: 44
                     font.weight: Font.Bold
                     Accessible.role: Accessible.StaticText
@@ -78,7 +78,7 @@ Flickable {
                     objectName: "speedTestPhaseLabel"
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTrId(tab.phaseKeys[tab.controller.phase])
-                    color: KorvexTheme.onSurfaceVariant
+                    color: KorvexTheme.textOnSurfaceVariant
                 }
 
                 ProgressBar {
@@ -158,7 +158,7 @@ Flickable {
         Label {
             visible: tab.controller.leaderboard.count > 0
             text: qsTrId("speedTestLeaderboard")
-            color: KorvexTheme.onSurface
+            color: KorvexTheme.textOnSurface
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
         }

@@ -25,7 +25,7 @@ Page {
             Layout.fillWidth: true
             Layout.margins: 16
             text: screen.title
-            color: KorvexTheme.onSurface
+            color: KorvexTheme.textOnSurface
             font.pixelSize: 20
             font.weight: Font.Bold
             font.letterSpacing: -0.3

@@ -23,7 +23,7 @@ Label {
                    + qsTrId("speedTestUpload") + ": " + upload.toFixed(1) + " " + unit + "   "
                    + qsTrId("speedTestLatency") + ": " + latency.toFixed(0) + ms + "   "
                    + qsTrId("speedTestJitter") + ": " + jitter.toFixed(1) + ms
-    color: KorvexTheme.onSurfaceVariant
+    color: KorvexTheme.textOnSurfaceVariant
     wrapMode: Text.Wrap
     lineHeight: 1.1
     height: Math.max(implicitHeight, fontMetrics.height * 3)
