@@ -35,10 +35,10 @@ Rectangle {
             id: email
             objectName: "emailField"
             Layout.fillWidth: true
-            placeholderText: qsTr("E-mail")
+            placeholderText: "Email"
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             enabled: !AccountProvider.busy
-            Accessible.name: qsTr("E-mail")
+            Accessible.name: "Email"
             onAccepted: password.forceActiveFocus()
         }
 
@@ -46,11 +46,11 @@ Rectangle {
             id: password
             objectName: "passwordField"
             Layout.fillWidth: true
-            placeholderText: qsTr("Password")
+            placeholderText: "Password"
             echoMode: TextInput.Password
             enabled: !AccountProvider.busy
             // A password field keeps its text off the accessibility bus.
-            Accessible.description: qsTr("Password")
+            Accessible.description: "Password"
             onAccepted: page.signIn()
         }
 
@@ -66,7 +66,7 @@ Rectangle {
         Button {
             objectName: "signInButton"
             Layout.fillWidth: true
-            text: qsTr("Sign in")
+            text: qsTrId("signIn")
             highlighted: true
             enabled: !AccountProvider.busy && email.text.length > 0 && password.text.length > 0
             Accessible.name: text
