@@ -8,7 +8,7 @@
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
-#include "../unit/engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

@@ -10,7 +10,7 @@
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
 #include "tunnel/tunnel_provider.h"
-#include "../engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

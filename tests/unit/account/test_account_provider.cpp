@@ -12,7 +12,7 @@
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
 #include "util/log.h"
-#include "../engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QFile>
 #include <QSignalSpy>

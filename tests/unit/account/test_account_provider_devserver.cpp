@@ -10,7 +10,7 @@
 #include "support/memory_secure_store.h"
 #include "support/temp_home.h"
 #include "util/log.h"
-#include "../engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QDirIterator>
 #include <QFile>

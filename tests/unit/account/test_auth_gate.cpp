@@ -9,7 +9,7 @@
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
-#include "../engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

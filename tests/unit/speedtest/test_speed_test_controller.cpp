@@ -9,7 +9,7 @@
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "tunnel/tunnel_provider.h"
-#include "unit/engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

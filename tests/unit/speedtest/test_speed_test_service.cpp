@@ -6,7 +6,7 @@
 #include "speedtest/speed_test_run.h"
 #include "speedtest/speed_test_service.h"
 #include "support/memory_preference_store.h"
-#include "unit/engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QTcpServer>
 #include <QEventLoop>

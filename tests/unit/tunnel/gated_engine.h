@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../engine/fake_engine.h"
+#include "support/fake_engine.h"
 
 #include <QString>
 
