@@ -80,6 +80,9 @@ void DevServer::_install()
     _server.set_pre_routing_handler(
         [this](const httplib::Request &req, httplib::Response &res) { return _applyFault(req, res); });
     _server.set_error_handler(httplib::Server::HandlerWithResponse(&DevServer::_describeError));
+    // Recorded before the answer is written, so a test that has its answer sees the record.
+    _server.set_post_routing_handler(
+        [this](const httplib::Request &req, httplib::Response &res) { _requests.record(req, res); });
     _server.set_logger(
         [this](const httplib::Request &req, const httplib::Response &res) { _log(req, res); });
     _server.set_exception_handler(
@@ -117,7 +120,6 @@ httplib::Server::HandlerResponse DevServer::_applyFault(const httplib::Request &
 
 void DevServer::_log(const httplib::Request &req, const httplib::Response &res)
 {
-    _requests.record(req, res);
     // The path only: queries and bodies may carry nonces, tokens or passwords.
     std::cout << "[devserver] " << req.method << " " << req.path << " " << res.status << std::endl;
 }
