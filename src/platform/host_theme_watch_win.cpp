@@ -1,0 +1,6 @@
+#include "platform/reg_theme_watch.h"
+
+std::unique_ptr<SystemThemeWatch> SystemThemeWatch::createForHost()
+{
+    return std::make_unique<RegThemeWatch>();
+}
