@@ -80,11 +80,11 @@ TunnelConfig TunnelConfig::fromMap(const nlohmann::ordered_json &map)
 TunnelConfig TunnelConfig::copyWith(const TunnelConfigOverrides &overrides) const
 {
     TunnelConfig copy = *this;
-    copy.disableIpv6 = overrides.disableIpv6.value_or(disableIpv6);
-    copy.dnsUpstream = overrides.dnsUpstream.value_or(dnsUpstream);
-    copy.killSwitch = overrides.killSwitch.value_or(killSwitch);
-    copy.systemKillSwitch = overrides.systemKillSwitch.value_or(systemKillSwitch);
-    copy.tlsFingerprintOverride = overrides.tlsFingerprintOverride.value_or(tlsFingerprintOverride);
+    copy.disableIpv6 = *overrides.disableIpv6;
+    copy.dnsUpstream = *overrides.dnsUpstream;
+    copy.killSwitch = *overrides.killSwitch;
+    copy.systemKillSwitch = *overrides.systemKillSwitch;
+    copy.tlsFingerprintOverride = *overrides.tlsFingerprintOverride;
     copy.splitTunnelMode = overrides.splitTunnelMode.value_or(splitTunnelMode);
     copy.splitTunnelCidrs = overrides.splitTunnelCidrs.value_or(splitTunnelCidrs);
     copy.splitTunnelDomains = overrides.splitTunnelDomains.value_or(splitTunnelDomains);

@@ -1,5 +1,7 @@
 #include "util/json_reader.h"
 
+#include "util/iso_date_time.h"
+
 #include <cmath>
 #include <limits>
 
@@ -143,4 +145,72 @@ std::optional<QString> JsonReader::optionalText(const char *key) const
     if (!value)
         return std::nullopt;
     return textOf(*value);
+}
+
+std::vector<std::reference_wrapper<const JsonReader::Json>> JsonReader::objectList(const char *key) const
+{
+    const Json *value = _find(key);
+    if (!value)
+        return {};
+    if (!value->is_array())
+        _wrongType(key, "a list");
+    std::vector<std::reference_wrapper<const Json>> objects;
+    objects.reserve(value->size());
+    for (const Json &element : *value) {
+        if (!element.is_object())
+            _wrongType(key, "a list of objects");
+        objects.emplace_back(element);
+    }
+    return objects;
+}
+
+std::vector<std::reference_wrapper<const JsonReader::Json>> JsonReader::objectsAmong(const char *key) const
+{
+    const Json *value = _find(key);
+    if (!value)
+        return {};
+    if (!value->is_array())
+        _wrongType(key, "a list");
+    std::vector<std::reference_wrapper<const Json>> objects;
+    for (const Json &element : *value) {
+        if (element.is_object())
+            objects.emplace_back(element);
+    }
+    return objects;
+}
+
+QDateTime JsonReader::requiredDate(const char *key) const
+{
+    return IsoDateTime::parseStrictly(requiredString(key), key);
+}
+
+std::optional<QDateTime> JsonReader::optionalStrictDate(const char *key) const
+{
+    const std::optional<QString> text = optionalString(key);
+    if (!text)
+        return std::nullopt;
+    return IsoDateTime::parseStrictly(*text, key);
+}
+
+std::optional<QDateTime> JsonReader::strictDateUnlessEmpty(const char *key) const
+{
+    const std::optional<QString> text = optionalString(key);
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    return IsoDateTime::parseStrictly(*text, key);
+}
+
+std::optional<QDateTime> JsonReader::lenientDate(const char *key) const
+{
+    const std::optional<QString> text = optionalString(key);
+    if (!text)
+        return std::nullopt;
+    return IsoDateTime::parse(*text);
+}
+
+void JsonReader::checkNumber(const char *key) const
+{
+    const Json *value = _find(key);
+    if (value && !value->is_number())
+        _wrongType(key, "a number");
 }

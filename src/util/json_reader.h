@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 // Reads one JSON object by the client's reading rules, so that record parsers
 // stay declarative. A key that is absent or holds null counts as not given.
@@ -55,10 +58,28 @@ public:
     // Any value turned into text (strings as they are, others in JSON form).
     std::optional<QString> optionalText(const char *key) const;
 
+    // A list of records: not given means empty; every element must be an
+    // object. The references point into the reader's object.
+    std::vector<std::reference_wrapper<const Json>> objectList(const char *key) const;
+    // As objectList, but elements that are not objects are passed over.
+    std::vector<std::reference_wrapper<const Json>> objectsAmong(const char *key) const;
+
+    // Dates held as ISO-8601 text. Strictly: text that is not a date-time
+    // raises FormatError. Leniently: it simply gives nothing. Either way a
+    // value that is not a string raises TypeError.
+    QDateTime requiredDate(const char *key) const;
+    std::optional<QDateTime> optionalStrictDate(const char *key) const;
+    // Empty text counts as not given, any other text must be a date-time.
+    std::optional<QDateTime> strictDateUnlessEmpty(const char *key) const;
+    std::optional<QDateTime> lenientDate(const char *key) const;
+
     // Values that are checked but not kept: present and not null, they must
     // have the stated kind.
     void checkInteger(const char *key) const { (void)optionalInteger(key); }
     void checkBoolean(const char *key) const { (void)optionalBoolean(key); }
+    void checkString(const char *key) const { (void)optionalString(key); }
+    // Any JSON number, whatever its size.
+    void checkNumber(const char *key) const;
 
 private:
     const Json *_find(const char *key) const;

@@ -3,10 +3,11 @@
 
 #include <QTest>
 
+#include <type_traits>
+
 using Json = nlohmann::ordered_json;
 
 Q_DECLARE_METATYPE(Json)
-Q_DECLARE_METATYPE(TunnelConfigOverrides)
 
 namespace {
 
@@ -233,13 +234,36 @@ void TunnelConfigTest::listElementsTakenAsText()
     QVERIFY_THROWS_EXCEPTION(TunnelConfig::TypeError, TunnelConfig::fromMap(Json::array()));
 }
 
+// The settings are required and the split values optional: leaving a setting
+// out must not compile, leaving the split out must.
+template <typename Overrides>
+constexpr bool settingsMayBeOmitted = requires { Overrides{.splitTunnelMode = QString()}; };
+template <typename Overrides>
+constexpr bool splitMayBeOmitted = requires {
+    Overrides{.disableIpv6 = true, .dnsUpstream = QString(), .killSwitch = true,
+              .systemKillSwitch = true, .tlsFingerprintOverride = QString()};
+};
+static_assert(!settingsMayBeOmitted<TunnelConfigOverrides>);
+static_assert(splitMayBeOmitted<TunnelConfigOverrides>);
+static_assert(!std::is_default_constructible_v<TunnelConfigOverrides>);
+
 void TunnelConfigTest::copyWith_data()
 {
-    QTest::addColumn<TunnelConfigOverrides>("overrides");
+    // The settings come from a config whose values all differ from the base.
+    QTest::addColumn<TunnelConfig>("settings");
+    QTest::addColumn<bool>("splitGiven");
     QTest::addColumn<TunnelConfig>("expected");
 
     const TunnelConfig base = unusualConfig();
-    QTest::newRow("nothing given keeps everything") << TunnelConfigOverrides{} << base;
+    TunnelConfig settings;
+    settings.disableIpv6 = true;
+    settings.dnsUpstream = QStringLiteral("8.8.8.8:53");
+    settings.killSwitch = false;
+    settings.systemKillSwitch = false;
+    settings.tlsFingerprintOverride = QString();
+    settings.splitTunnelMode = QStringLiteral("exclude");
+    settings.splitTunnelCidrs = {};
+    settings.splitTunnelDomains = {QStringLiteral("only.example")};
 
     TunnelConfig settingsOnly = base;
     settingsOnly.disableIpv6 = true;
@@ -247,30 +271,33 @@ void TunnelConfigTest::copyWith_data()
     settingsOnly.killSwitch = false;
     settingsOnly.systemKillSwitch = false;
     settingsOnly.tlsFingerprintOverride = QString();
-    QTest::newRow("settings given, split kept")
-        << TunnelConfigOverrides{.disableIpv6 = true,
-                                 .dnsUpstream = QStringLiteral("8.8.8.8:53"),
-                                 .killSwitch = false,
-                                 .systemKillSwitch = false,
-                                 .tlsFingerprintOverride = QString()}
-        << settingsOnly;
+    QTest::newRow("split left out keeps the config's own") << settings << false << settingsOnly;
 
-    TunnelConfig splitOnly = base;
-    splitOnly.splitTunnelMode = QStringLiteral("exclude");
-    splitOnly.splitTunnelCidrs = {};
-    splitOnly.splitTunnelDomains = {QStringLiteral("only.example")};
-    QTest::newRow("split given, including an empty list")
-        << TunnelConfigOverrides{.splitTunnelMode = QStringLiteral("exclude"),
-                                 .splitTunnelCidrs = QStringList(),
-                                 .splitTunnelDomains = QStringList{QStringLiteral("only.example")}}
-        << splitOnly;
+    TunnelConfig everything = settingsOnly;
+    everything.splitTunnelMode = QStringLiteral("exclude");
+    everything.splitTunnelCidrs = {};
+    everything.splitTunnelDomains = {QStringLiteral("only.example")};
+    QTest::newRow("split given, including an empty list") << settings << true << everything;
 }
 
 void TunnelConfigTest::copyWith()
 {
-    QFETCH(TunnelConfigOverrides, overrides);
+    QFETCH(TunnelConfig, settings);
+    QFETCH(bool, splitGiven);
     QFETCH(TunnelConfig, expected);
-    QVERIFY(unusualConfig().copyWith(overrides) == expected);
+    TunnelConfigOverrides overrides{.disableIpv6 = settings.disableIpv6,
+                                    .dnsUpstream = settings.dnsUpstream,
+                                    .killSwitch = settings.killSwitch,
+                                    .systemKillSwitch = settings.systemKillSwitch,
+                                    .tlsFingerprintOverride = settings.tlsFingerprintOverride};
+    if (splitGiven) {
+        overrides.splitTunnelMode = settings.splitTunnelMode;
+        overrides.splitTunnelCidrs = settings.splitTunnelCidrs;
+        overrides.splitTunnelDomains = settings.splitTunnelDomains;
+    }
+    const TunnelConfig copy = unusualConfig().copyWith(overrides);
+    QCOMPARE(copy.toMap().dump(), expected.toMap().dump());
+    QVERIFY(copy == expected);
 }
 
 QTEST_GUILESS_MAIN(TunnelConfigTest)

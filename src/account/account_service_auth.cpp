@@ -1,0 +1,163 @@
+// Sign-in, session and hand-off endpoints of AccountService.
+#include "account/account_service.h"
+
+namespace {
+
+using Json = AccountService::Json;
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+QCoro::Task<Session> AccountService::login(DeviceIdentity identity, QString email, QString language,
+                                           QString password)
+{
+    Json own = Json::object();
+    own["email"] = utf8(email);
+    own["password"] = utf8(password);
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/login"),
+                                             _signInBody(std::move(own), identity));
+    const Clock clock = _clock;
+    const Json answer = co_await _exchangeObject(_client, request, &_mapSignIn);
+    co_return Session::fromJson(answer, clock());
+}
+
+QCoro::Task<Session> AccountService::registerAccount(DeviceIdentity identity, QString email,
+                                                     QString language, QString password)
+{
+    Json own = Json::object();
+    own["email"] = utf8(email);
+    own["password"] = utf8(password);
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    own["referral_code"] = "";
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/register"),
+                                             _signInBody(std::move(own), identity));
+    const Clock clock = _clock;
+    const Json answer = co_await _exchangeObject(_client, request, &_mapRegister);
+    co_return Session::fromJson(answer, clock());
+}
+
+QCoro::Task<Session> AccountService::refresh(QString refreshToken)
+{
+    Json body = Json::object();
+    body["refresh_token"] = utf8(refreshToken);
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/refresh"), body);
+    const Clock clock = _clock;
+    const Json answer = co_await _exchangeObject(_client, request, &_mapRefresh);
+    co_return Session::fromJson(answer, clock());
+}
+
+QCoro::Task<> AccountService::logout(QString refreshToken)
+{
+    Json body = Json::object();
+    body["refresh_token"] = utf8(refreshToken);
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/logout"), body);
+    const std::shared_ptr<UserAgentClient> client = _client;
+    try {
+        co_await client->send(request);
+    } catch (...) {
+        // Signing out locally never depends on the server hearing of it.
+    }
+}
+
+QCoro::Task<Session> AccountService::passphraseLogin(QString accountNumber, DeviceIdentity identity,
+                                                     QString language, QString passphrase)
+{
+    Json own = Json::object();
+    own["account_number"] = utf8(accountNumber);
+    own["passphrase"] = utf8(passphrase);
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/passphrase/login"),
+                                             _signInBody(std::move(own), identity));
+    const Clock clock = _clock;
+    const Json answer = co_await _exchangeObject(_client, request, &_mapSignIn);
+    co_return Session::fromJson(answer, clock());
+}
+
+QCoro::Task<PassphraseSignupResult> AccountService::passphraseSignup(DeviceIdentity identity,
+                                                                     QString language)
+{
+    Json own = Json::object();
+    own["passphrase"] = ""; // the server makes it
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    own["referral_code"] = "";
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/passphrase/signup"),
+                                             _signInBody(std::move(own), identity));
+    const Clock clock = _clock;
+    const Json answer = co_await _exchangeObject(_client, request, &_mapSignUp);
+    co_return PassphraseSignupResult::fromJson(answer, clock());
+}
+
+QCoro::Task<Session> AccountService::oauthGoogle(DeviceIdentity identity, QString idToken,
+                                                 QString language)
+{
+    Json own = Json::object();
+    own["id_token"] = utf8(idToken);
+    own["device_label"] = deviceLabel;
+    own["language"] = utf8(language);
+    own["referral_code"] = "";
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/oauth/google"),
+                                             _signInBody(std::move(own), identity));
+    const Clock clock = _clock;
+    const Json answer = co_await _exchangeObject(_client, request, &_mapGoogle);
+    co_return Session::fromJson(answer, clock());
+}
+
+QCoro::Task<QrLoginStart> AccountService::qrStart()
+{
+    Json body = Json::object();
+    body["device_label"] = deviceLabel;
+    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/qr/start"), body);
+    const Json answer = co_await _exchangeObject(_client, request, &_mapQrStart);
+    co_return QrLoginStart::fromJson(answer);
+}
+
+QCoro::Task<QrLoginPoll> AccountService::qrPoll(QString nonce)
+{
+    const HttpRequest request = _jsonRequest(
+        "GET", QStringLiteral("/v1/auth/qr/poll?nonce=") + encodeQueryComponent(nonce), Json());
+    const Clock clock = _clock;
+    const std::shared_ptr<UserAgentClient> client = _client;
+    const HttpResponse response = co_await client->send(request);
+    switch (response.status) {
+    case 200:
+        co_return QrLoginPoll{QrPollStatus::Approved, Session::fromJson(_object(response), clock())};
+    case 202:
+        co_return QrLoginPoll{QrPollStatus::Pending, std::nullopt};
+    case 401:
+        co_return QrLoginPoll{QrPollStatus::Rejected, std::nullopt};
+    case 410:
+        co_return QrLoginPoll{QrPollStatus::Expired, std::nullopt};
+    default:
+        _ensureOk(response);
+        co_return QrLoginPoll{QrPollStatus::Pending, std::nullopt};
+    }
+}
+
+QCoro::Task<> AccountService::qrApprove(QString accessToken, QString deviceLabel, QString nonce)
+{
+    Json body = Json::object();
+    body["nonce"] = utf8(nonce);
+    body["device_label"] = utf8(deviceLabel);
+    const HttpRequest request =
+        _authorised("POST", QStringLiteral("/v1/auth/qr/approve"), accessToken, body);
+    co_await _exchange(_client, request, &_mapQrApprove);
+}
+
+QCoro::Task<WebHandoff> AccountService::createWebHandoff(QString accessToken)
+{
+    Json body = Json::object();
+    body["return_to"] = webHandoffReturnTo;
+    const HttpRequest request =
+        _authorised("POST", QStringLiteral("/v1/auth/web-handoff"), accessToken, body);
+    const Json answer = co_await _exchangeObject(_client, request);
+    co_return WebHandoff::fromJson(answer);
+}

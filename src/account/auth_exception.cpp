@@ -1,0 +1,22 @@
+#include "account/auth_exception.h"
+
+namespace {
+
+QString textOf(const QString &code, int statusCode)
+{
+    return QStringLiteral("AuthException(%1, %2)").arg(code).arg(statusCode);
+}
+
+} // namespace
+
+AuthException::AuthException(QString code, int statusCode)
+    : std::runtime_error(textOf(code, statusCode).toStdString())
+    , _code(std::move(code))
+    , _statusCode(statusCode)
+{
+}
+
+QString AuthException::text() const
+{
+    return textOf(_code, _statusCode);
+}

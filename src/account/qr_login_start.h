@@ -1,0 +1,17 @@
+#pragma once
+
+#include "util/json_reader.h"
+
+#include <QDateTime>
+#include <QString>
+
+// A QR sign-in offer: the nonce to show and when it lapses.
+struct QrLoginStart
+{
+    QString nonce;
+    QDateTime expiresAt; // UTC
+
+    // "nonce" (string, required), "expires_at" (number of Unix seconds,
+    // required, truncated), "ttl_seconds" (number, checked, not kept).
+    static QrLoginStart fromJson(const JsonReader::Json &object);
+};
