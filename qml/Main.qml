@@ -12,8 +12,16 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     color: KorvexTheme.background
-    Material.theme: Material.Dark
+    font.family: KorvexTheme.fontFamily
+    Material.theme: KorvexTheme.dark ? Material.Dark : Material.Light
     Material.accent: KorvexTheme.primary
+    Material.primary: KorvexTheme.primary
+    Material.background: KorvexTheme.background
+    Material.foreground: KorvexTheme.onSurface
+
+    // Persian mirrors the whole window: anchors, rows and lists flip.
+    LayoutMirroring.enabled: LocaleProvider.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     ProgressPage {
         anchors.fill: parent

@@ -11,6 +11,6 @@ Rectangle {
         objectName: "progressIndicator"
         anchors.centerIn: parent
         running: true
-        Accessible.name: qsTr("Loading")
+        Accessible.name: qsTrId("loading")
     }
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Korvex
 
 // The colour roles and component measures of the two themes. Screens read
 // roles by meaning (primary for on/connected/selected, error for failures,
@@ -10,12 +11,12 @@ import QtQuick
 QtObject {
     id: theme
 
-    // True while the dark theme is in effect. Bound to ThemeProvider by the
-    // root window (see Main.qml); screen tests may set it directly.
-    property bool dark: true
+    // True while the dark theme is in effect.
+    readonly property bool dark: ThemeProvider.dark
 
-    // Off until the first theme is known, so start-up does not fade.
+    // Off until the singleton is complete, so start-up does not fade.
     property bool animated: false
+    Component.onCompleted: animated = true
 
     readonly property int themeChangeMs: 200
 

@@ -59,6 +59,14 @@ QString LocaleProvider::language() const
     return resolve(_choice, _systemLanguages);
 }
 
+void LocaleProvider::setSystemLanguages(const QStringList &systemLanguages)
+{
+    if (systemLanguages == _systemLanguages)
+        return;
+    _systemLanguages = systemLanguages;
+    emit changed();
+}
+
 void LocaleProvider::setLocale(const QString &code)
 {
     const QString trimmed = code.trimmed();

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -14,8 +13,6 @@ class PreferenceStore;
 class LocaleProvider : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("LocaleProvider is provided by the application")
 
     // The chosen language code, or "" while the system language is followed.
     Q_PROPERTY(QString locale READ locale NOTIFY changed)
@@ -50,6 +47,9 @@ public:
     bool russianUi() const { return language() == QLatin1String("ru"); }
     bool rightToLeft() const { return language() == QLatin1String("fa"); }
     QStringList supportedLocales() const { return supportedLanguages(); }
+
+    // The host's preferred languages changed while running.
+    void setSystemLanguages(const QStringList &systemLanguages);
 
     // "" (or nothing) follows the system again and removes the stored choice.
     Q_INVOKABLE void setLocale(const QString &code);

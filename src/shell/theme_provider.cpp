@@ -60,7 +60,7 @@ void ThemeProvider::setMode(Mode mode)
 {
     _mode = mode;
     emit changed();
-    _syncTitleBar();
+    syncTitleBar();
     _persist();
 }
 
@@ -87,7 +87,7 @@ void ThemeProvider::_load()
         Log::line(QStringLiteral("ThemeProvider: could not read the theme choice: ") + error.message());
     }
     emit changed();
-    _syncTitleBar();
+    syncTitleBar();
 }
 
 void ThemeProvider::_persist()
@@ -109,10 +109,10 @@ void ThemeProvider::_onBrightnessRead(SystemBrightness brightness)
         _brightness = brightness;
         emit changed();
     }
-    _syncTitleBar();
+    syncTitleBar();
 }
 
-void ThemeProvider::_syncTitleBar()
+void ThemeProvider::syncTitleBar()
 {
     // With nothing known about the host, the title bar is left as it is.
     if (_mode == Mode::System && _brightness == SystemBrightness::Unknown)

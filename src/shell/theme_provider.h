@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -17,8 +16,6 @@ class PreferenceStore;
 class ThemeProvider : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("ThemeProvider is provided by the application")
 
     // "system", "light" or "dark".
     Q_PROPERTY(QString mode READ modeName NOTIFY changed)
@@ -54,6 +51,10 @@ public:
     Q_INVOKABLE void setMode(const QString &mode);
     void setMode(Mode mode);
 
+    // Sets the host window's title bar after the effective theme (once a
+    // window exists to set).
+    void syncTitleBar();
+
     // The platform's own brightness changed (a palette change); only
     // matters while nothing better is known.
     void platformBrightnessChanged();
@@ -66,7 +67,6 @@ private:
     void _load();
     void _persist();
     void _onBrightnessRead(SystemBrightness brightness);
-    void _syncTitleBar();
 
     PreferenceStore &_preferences;
     Host _host;

@@ -1,9 +1,34 @@
+#include "shell/catalog_loader.h"
+#include "shell/locale_provider.h"
+#include "shell/model_registry.h"
+#include "shell/theme_provider.h"
+#include "support/memory_preference_store.h"
+
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(KorvexPlugin)
+
+// What screen tests may change about the host: the system's languages and
+// the stored preferences. Reached in QML as KorvexTest.Fixture.
+class Fixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    MemoryPreferenceStore preferences;
+    std::unique_ptr<LocaleProvider> locales;
+    std::unique_ptr<ThemeProvider> theme;
+    std::unique_ptr<CatalogLoader> catalog;
+
+    Q_INVOKABLE void setSystemLanguages(const QStringList &languages) { locales->setSystemLanguages(languages); }
+    Q_INVOKABLE QString storedText(const QString &key) const { return preferences.text(key).value_or(QString()); }
+    Q_INVOKABLE bool stored(const QString &key) const { return preferences.contains(key); }
+};
 
 class Setup : public QObject
 {
@@ -11,7 +36,25 @@ class Setup : public QObject
 
 public slots:
     void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // Screens are tested in English on a dark host unless a test says otherwise.
+        _fixture.locales = std::make_unique<LocaleProvider>(_fixture.preferences, QStringList{"en-US"});
+        _fixture.theme = std::make_unique<ThemeProvider>(
+            _fixture.preferences, ThemeProvider::Host{nullptr, nullptr, [] { return true; }});
+        _fixture.catalog = std::make_unique<CatalogLoader>(*_fixture.locales, engine);
+        auto *registry = new ModelRegistry(engine);
+        registry->provide(_fixture.locales.get());
+        registry->provide(_fixture.theme.get());
+        qmlRegisterSingletonInstance("KorvexTest", 1, 0, "Fixture", &_fixture);
+    }
+
+    void cleanupTestCase() { _fixture.catalog.reset(); }
+
+private:
+    Fixture _fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(korvex_qml, Setup)
