@@ -33,7 +33,9 @@ public:
     // For code that wants a plain task (test helpers, QCoro combinators).
     QCoro::Task<> task() const;
 
-    auto operator co_await() const { return qCoro(_future).waitForFinished(); }
+    // The awaiter QCoro uses for a QFuture: resumes on this thread once the
+    // operation ended and rethrows its exception.
+    auto operator co_await() const { return QCoro::detail::awaiter_type_t<QFuture<void>>{_future}; }
 
 private:
     QFuture<void> _future;

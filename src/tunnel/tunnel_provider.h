@@ -131,7 +131,9 @@ public:
 
     // The bridge and stores must outlive the model.
     TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs, DataProtection &protection,
-                   Seams seams = {}, QObject *parent = nullptr);
+                   QObject *parent = nullptr);
+    TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs, DataProtection &protection,
+                   Seams seams, QObject *parent = nullptr);
     ~TunnelProvider() override;
 
     // ---- Wiring (start-up) ----
@@ -265,11 +267,12 @@ private:
     QCoro::Task<> _connect(std::optional<SplitTunnelRules> splitRules);
     QCoro::Task<> _disconnect();
     QCoro::Task<> _waitFor(PendingOperation pending);
-    QCoro::Task<> _settle(AsyncOperation operation, std::optional<PendingOperation> &record,
-                          quint64 id);
+    using PendingSlot = std::optional<PendingOperation> TunnelProvider::*;
+    QCoro::Task<> _settle(AsyncOperation operation, PendingSlot slot, quint64 id);
     QCoro::Task<> _tryAutoConnect();
     QCoro::Task<> _doConnect(std::optional<SplitTunnelRules> rules);
     QCoro::Task<> _doDisconnect();
+    bool _confirmPresenceNeeded() const;
     QCoro::Task<bool> _confirmPresence();
     std::optional<SplitTunnelRules> _chooseRules(std::optional<SplitTunnelRules> given) const;
     TunnelConfig _startConfig(const TunnelConfig &selected,
