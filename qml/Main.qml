@@ -17,7 +17,7 @@ ApplicationWindow {
     Material.accent: KorvexTheme.primary
     Material.primary: KorvexTheme.primary
     Material.background: KorvexTheme.background
-    Material.foreground: KorvexTheme.onSurface
+    Material.foreground: KorvexTheme.textOnSurface
 
     // Persian mirrors the whole window: anchors, rows and lists flip.
     LayoutMirroring.enabled: LocaleProvider.rightToLeft

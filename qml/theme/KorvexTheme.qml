@@ -4,7 +4,7 @@ import Korvex
 
 // The colour roles and component measures of the two themes. Screens read
 // roles by meaning (primary for on/connected/selected, error for failures,
-// onSurfaceVariant for secondary text) and never spell colours themselves.
+// textOnSurfaceVariant for secondary text) and never spell colours themselves.
 //
 // The effective theme comes from ThemeProvider; a change blends every role
 // from one theme to the other over themeChangeMs.
@@ -44,26 +44,28 @@ QtObject {
     }
 
     // ---- colour roles (light, dark) ----
+    // The "on" roles (text and icons over a colour) are named textOn...: a
+    // QML property called onPrimary would be read as a handler of primary.
     readonly property color primary: _mix("#00E676", "#00E676")
-    readonly property color onPrimary: _mix("#FFFFFF", "#12121F")
+    readonly property color textOnPrimary: _mix("#FFFFFF", "#12121F")
     readonly property color secondary: _mix("#FF8F00", "#FFC107")
-    readonly property color onSecondary: _mix("#FFFFFF", "#12121F")
+    readonly property color textOnSecondary: _mix("#FFFFFF", "#12121F")
     readonly property color tertiary: _mix("#448AFF", "#448AFF")
-    readonly property color onTertiary: _mix("#FFFFFF", "#FFFFFF")
+    readonly property color textOnTertiary: _mix("#FFFFFF", "#FFFFFF")
     readonly property color error: _mix("#D32F2F", "#FF5252")
-    readonly property color onError: _mix("#FFFFFF", "#FFFFFF")
+    readonly property color textOnError: _mix("#FFFFFF", "#FFFFFF")
     readonly property color surface: _mix("#FFFFFF", "#1A1A2E")
-    readonly property color onSurface: _mix("#1A1A2E", "#E8E8EB")
-    readonly property color onSurfaceVariant: _mix("#555568", "#8E8E9E")
+    readonly property color textOnSurface: _mix("#1A1A2E", "#E8E8EB")
+    readonly property color textOnSurfaceVariant: _mix("#555568", "#8E8E9E")
     readonly property color primaryContainer: _mix("#1A00E676", "#0D2818")
-    readonly property color onPrimaryContainer: _mix("#00C853", "#69F0AE")
+    readonly property color textOnPrimaryContainer: _mix("#00C853", "#69F0AE")
     readonly property color secondaryContainer: _mix("#1FFFC107", "#26FF8F00")
-    readonly property color onSecondaryContainer: _mix("#FF8F00", "#FFE082")
+    readonly property color textOnSecondaryContainer: _mix("#FF8F00", "#FFE082")
     readonly property color outline: _mix("#8E8E9E", "#3A3A50")
     readonly property color outlineVariant: _mix("#CCCCD0", "#2A2A3E")
     readonly property color shadow: _mix("#1F000000", "#FF000000")
     readonly property color inverseSurface: _mix("#1A1A2E", "#F5F5F7")
-    readonly property color onInverseSurface: _mix("#E8E8EB", "#1A1A2E")
+    readonly property color textOnInverseSurface: _mix("#E8E8EB", "#1A1A2E")
     readonly property color surfaceTint: _mix("#00C853", "#00E676")
     // Page background: also the title area and the navigation bar.
     readonly property color background: _mix("#F5F5F7", "#12121F")
@@ -74,9 +76,9 @@ QtObject {
 
     // Roles the screens need beyond the table, derived from it.
     readonly property color errorContainer: _mix("#1AD32F2F", "#26FF5252")
-    readonly property color onErrorContainer: _mix("#B71C1C", "#FFB4AB")
+    readonly property color textOnErrorContainer: _mix("#B71C1C", "#FFB4AB")
     readonly property color tertiaryContainer: _mix("#1F448AFF", "#26448AFF")
-    readonly property color onTertiaryContainer: _mix("#2962FF", "#82B1FF")
+    readonly property color textOnTertiaryContainer: _mix("#2962FF", "#82B1FF")
     readonly property color surfaceContainerHighest: _mix("#E8E8EB", "#2A2A3E")
     // The warning amber of the status strip and the kill-switch banner, the
     // same in both themes.

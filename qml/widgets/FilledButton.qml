@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Korvex
+
+// The filled button: primary with on-primary text, radius 12, padding 24 by 14;
+// destructive uses the error colours (e.g. "Disable kill switch").
+Button {
+    id: control
+    property bool destructive: false
+
+    readonly property color _fill: destructive ? KorvexTheme.error : KorvexTheme.primary
+    readonly property color _ink: destructive ? KorvexTheme.textOnError : KorvexTheme.textOnPrimary
+
+    leftPadding: 24
+    rightPadding: 24
+    topPadding: 14
+    bottomPadding: 14
+    font.family: KorvexTheme.fontFamily
+    font.pixelSize: KorvexTheme.bodySize
+    font.weight: Font.DemiBold
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control._ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        implicitHeight: 48
+        radius: KorvexTheme.buttonRadius
+        color: control._fill
+        opacity: control.enabled ? (control.down ? 0.85 : 1) : 0.4
+        border.width: control.visualFocus ? 2 : 0
+        border.color: KorvexTheme.textOnSurface
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import Korvex
+
+// The text button: primary (or error when destructive), size 14, weight 600.
+Button {
+    id: control
+    property bool destructive: false
+
+    flat: true
+    leftPadding: 12
+    rightPadding: 12
+    font.family: KorvexTheme.fontFamily
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.destructive ? KorvexTheme.error : KorvexTheme.primary
+        opacity: control.enabled ? 1 : 0.4
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        implicitHeight: 40
+        radius: KorvexTheme.buttonRadius
+        color: control.down ? KorvexTheme.selectedTint : "transparent"
+        border.width: control.visualFocus ? 1 : 0
+        border.color: KorvexTheme.primary
+    }
+}

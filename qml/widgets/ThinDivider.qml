@@ -1,0 +1,8 @@
+import QtQuick
+import Korvex
+
+Rectangle {
+    implicitHeight: 1
+    implicitWidth: 1
+    color: KorvexTheme.outlineVariant
+}
