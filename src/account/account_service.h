@@ -27,6 +27,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,7 +74,9 @@ public:
                                          QString password);
     QCoro::Task<Session> refresh(QString refreshToken);
     // Never fails: the answer is not looked at and every failure is swallowed.
-    QCoro::Task<> logout(QString refreshToken);
+    // `limit` bounds the whole exchange (the sign-out gives up after it).
+    QCoro::Task<> logout(QString refreshToken,
+                         std::optional<std::chrono::milliseconds> limit = std::nullopt);
     QCoro::Task<Session> passphraseLogin(QString accountNumber, DeviceIdentity identity,
                                          QString language, QString passphrase);
     QCoro::Task<PassphraseSignupResult> passphraseSignup(DeviceIdentity identity, QString language);

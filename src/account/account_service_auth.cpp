@@ -53,11 +53,13 @@ QCoro::Task<Session> AccountService::refresh(QString refreshToken)
     co_return Session::fromJson(answer, clock());
 }
 
-QCoro::Task<> AccountService::logout(QString refreshToken)
+QCoro::Task<> AccountService::logout(QString refreshToken,
+                                     std::optional<std::chrono::milliseconds> limit)
 {
     Json body = Json::object();
     body["refresh_token"] = utf8(refreshToken);
-    const HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/logout"), body);
+    HttpRequest request = _jsonRequest("POST", QStringLiteral("/v1/auth/logout"), body);
+    request.overallLimit = limit;
     const std::shared_ptr<UserAgentClient> client = _client;
     try {
         co_await client->send(request);

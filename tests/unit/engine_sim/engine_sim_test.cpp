@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -144,6 +146,7 @@ private slots:
 
     void probeReportsLatencyOrError_data();
     void probeReportsLatencyOrError();
+    void probeRunsToTheServersFirstAnswer();
 
     void concurrentCallsKeepStateConsistent();
 
@@ -494,6 +497,33 @@ void EngineSimTest::probeReportsLatencyOrError()
         QCOMPARE(result.latencyMs, -1);
         QVERIFY(result.error && !result.error->isEmpty());
     }
+}
+
+void EngineSimTest::probeRunsToTheServersFirstAnswer()
+{
+    // A server that answers the probe only after a while, as the development
+    // account server's nodes do: the latency cannot be shorter than that wait.
+    constexpr int kAnswerDelayMs = 150;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QByteArray received;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [&received, socket] {
+            received += socket->readAll();
+        });
+        QTimer::singleShot(kAnswerDelayMs, socket, [socket] {
+            socket->write("hello\n");
+            socket->disconnectFromHost();
+        });
+    });
+
+    const ConnectionTestResult result = QCoro::waitFor(_bridge->testConnection(
+        QStringLiteral("127.0.0.1:%1").arg(server.serverPort()), QString(), QString(), QString(),
+        QString()));
+    QVERIFY2(!result.error, qPrintable(result.error.value_or(QString())));
+    QVERIFY2(result.latencyMs >= kAnswerDelayMs, qPrintable(QString::number(result.latencyMs)));
+    QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray("KORVEX-PROBE\n"), kSettleMs);
 }
 
 // --- thread safety ----------------------------------------------------------
