@@ -14,6 +14,10 @@ Rectangle {
     readonly property bool shown: TunnelProvider.killSwitch && tunnelState !== "connected"
                                   && tunnelState !== "connecting"
 
+    // The two dialogs, for whoever needs to reach them (tests, tours).
+    readonly property alias explainDialog: explainDialog
+    readonly property alias confirmDialog: confirmDialog
+
     visible: shown
     implicitHeight: shown ? content.implicitHeight + 24 : 0
     radius: KorvexTheme.cardRadius

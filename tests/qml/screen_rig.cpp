@@ -120,9 +120,11 @@ void ScreenRig::answerStart(const QString &answer)
     _parts->tunnel.engine.answer(QStringLiteral("startDesktopVPN"), answer);
 }
 
-void ScreenRig::answerSignIn(int status, const QString &body)
+void ScreenRig::answerSignIn(int status, const QString &body, int delayMs)
 {
-    _parts->signInAnswer = ScriptedResponse::json(status, body.toUtf8());
+    ScriptedResponse response = ScriptedResponse::json(status, body.toUtf8());
+    response.delayMs = delayMs;
+    _parts->signInAnswer = response;
 }
 
 QString ScreenRig::lastSignInBody() const

@@ -35,8 +35,9 @@ public:
     Q_INVOKABLE void releaseStart(const QString &answer);
     // Every later start answers this text.
     Q_INVOKABLE void answerStart(const QString &answer);
-    // The account server's answer to the next sign-in or sign-up.
-    Q_INVOKABLE void answerSignIn(int status, const QString &body);
+    // The account server's answer to later sign-ins and sign-ups, given
+    // after delayMs.
+    Q_INVOKABLE void answerSignIn(int status, const QString &body, int delayMs = 0);
     // The body of the last sign-in or sign-up request, "" before one.
     Q_INVOKABLE QString lastSignInBody() const;
     Q_INVOKABLE int signInCount() const;
