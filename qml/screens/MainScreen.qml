@@ -46,8 +46,8 @@ Item {
 
     Component.onCompleted: pushTunnelTexts()
     // Re-evaluated whenever the engine is retranslated.
-    readonly property string _languageProbe: qsTrId("connecting") + LocaleProvider.locale
-    on_LanguageProbeChanged: pushTunnelTexts()
+    readonly property string languageProbe: qsTrId("connecting") + LocaleProvider.locale
+    onLanguageProbeChanged: pushTunnelTexts()
 
     Rectangle {
         anchors.fill: parent
