@@ -3,6 +3,7 @@
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
 #include "support/memory_preference_store.h"
+#include "screen_rig.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -35,7 +36,16 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        // The tunnel and account models over fakes, one set per engine.
+        qmlRegisterSingletonType<ScreenRig>("KorvexTest", 1, 0, "Rig", [](QQmlEngine *engine, QJSEngine *) {
+            auto *rig = engine->findChild<ScreenRig *>();
+            QJSEngine::setObjectOwnership(rig, QJSEngine::CppOwnership);
+            return rig;
+        });
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -48,6 +58,8 @@ public slots:
         auto *registry = new ModelRegistry(engine);
         registry->provide(_fixture.locales.get());
         registry->provide(_fixture.theme.get());
+        auto *rig = new ScreenRig(engine);
+        rig->attach(*engine);
         qmlRegisterSingletonInstance("KorvexTest", 1, 0, "Fixture", &_fixture);
     }
 
