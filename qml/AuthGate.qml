@@ -2,7 +2,7 @@ import QtQuick
 import Korvex
 
 // The root gate: a progress page until the account state has loaded, the
-// sign-in page while signed out, and the signed-in branch otherwise. Each
+// sign-in screen while signed out, and the signed-in branch otherwise. Each
 // branch is built only while it is shown.
 Item {
     id: gate
@@ -26,7 +26,7 @@ Item {
 
     Component {
         id: signedOut
-        SignedOutPage {}
+        LoginScreen {}
     }
 
     Component {
@@ -44,7 +44,7 @@ Item {
                 account: AccountProvider
             }
 
-            SignedInPage {
+            MainScreen {
                 anchors.fill: parent
             }
         }

@@ -16,3 +16,6 @@ shoot() { # name, extra client args...
     echo "shots: $out/$name.png"
 }
 shoot first-screen
+
+# Every screen of the shell over fake models: both themes, every language.
+xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/screen_shots" "$out"

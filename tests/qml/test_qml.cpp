@@ -1,14 +1,9 @@
-#include "account/account_provider.h"
-#include "account/device_id_service.h"
-#include "engine/korvex_bridge.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
-#include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
-#include "support/memory_secure_store.h"
-#include "support/fake_engine.h"
+#include "screen_rig.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -31,16 +26,6 @@ public:
     std::unique_ptr<ThemeProvider> theme;
     std::unique_ptr<CatalogLoader> catalog;
 
-    // The account model is never loaded here, so the root gate stays on its
-    // progress page: screens under test are built by the tests themselves.
-    MemorySecureStore secureStore;
-    MemoryDataProtection protection;
-    FakeEngine engine;
-    KorvexBridge bridge{engine};
-    DeviceIdService deviceIds{secureStore, QStringLiteral("linux"),
-                              []() -> QCoro::Task<QString> { co_return QStringLiteral("hw-test"); }};
-    std::unique_ptr<AccountProvider> account;
-
     Q_INVOKABLE void setSystemLanguages(const QStringList &languages) { locales->setSystemLanguages(languages); }
     Q_INVOKABLE QString storedText(const QString &key) const { return preferences.text(key).value_or(QString()); }
     Q_INVOKABLE bool stored(const QString &key) const { return preferences.contains(key); }
@@ -51,7 +36,16 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        // The tunnel and account models over fakes, one set per engine.
+        qmlRegisterSingletonType<ScreenRig>("KorvexTest", 1, 0, "Rig", [](QQmlEngine *engine, QJSEngine *) {
+            auto *rig = engine->findChild<ScreenRig *>();
+            QJSEngine::setObjectOwnership(rig, QJSEngine::CppOwnership);
+            return rig;
+        });
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -61,22 +55,15 @@ public slots:
         _fixture.theme = std::make_unique<ThemeProvider>(
             _fixture.preferences, ThemeProvider::Host{nullptr, nullptr, [] { return true; }});
         _fixture.catalog = std::make_unique<CatalogLoader>(*_fixture.locales, engine);
-        _fixture.account = std::make_unique<AccountProvider>(AccountProvider::Environment{
-            _fixture.preferences, _fixture.secureStore, _fixture.protection, _fixture.bridge,
-            _fixture.deviceIds, QStringLiteral("korvex-linux/test"), QStringLiteral("linux"),
-            QStringLiteral("http://127.0.0.1:9/api")});
         auto *registry = new ModelRegistry(engine);
-        registry->provide(_fixture.account.get());
         registry->provide(_fixture.locales.get());
         registry->provide(_fixture.theme.get());
+        auto *rig = new ScreenRig(engine);
+        rig->attach(*engine);
         qmlRegisterSingletonInstance("KorvexTest", 1, 0, "Fixture", &_fixture);
     }
 
-    void cleanupTestCase()
-    {
-        _fixture.catalog.reset();
-        _fixture.account.reset();
-    }
+    void cleanupTestCase() { _fixture.catalog.reset(); }
 
 private:
     Fixture _fixture;

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvex
+
+// Page 0 of the main screen: the tunnel state around the power button, the
+// connection's uptime and traffic, and the selected server.
+Item {
+    id: page
+    objectName: "connectScreen"
+
+    // Asks the main screen for the Routes page.
+    signal goToRoutes()
+
+    readonly property bool wide: Window.width >= 720
+    readonly property string tunnelState: TunnelProvider.stateName
+    readonly property bool connected: tunnelState === "connected"
+
+    // The selected configuration, mirrored from the list model below.
+    property string activeServer: ""
+    property string activeTransport: ""
+    property string activeSni: ""
+    readonly property string activeHost: {
+        const colon = activeServer.indexOf(":")
+        return colon < 0 ? activeServer : activeServer.substring(0, colon)
+    }
+    // Where the selected server sits in the account's location catalog.
+    readonly property var locationPath: TunnelProvider.hasSelection && AccountProvider.signedIn
+                                        ? LocationLookup.pathOf(AccountProvider, activeServer) : null
+    readonly property string countryCode: locationPath ? locationPath.countryCode : ""
+    readonly property string cityName: locationPath ? locationPath.cityName : ""
+
+    // Advanced by the ticker; the uptime text is bound to it.
+    property date now: new Date()
+
+    function powerPressed() {
+        if (TunnelProvider.hasSelection)
+            TunnelProvider.toggle()
+        else
+            page.goToRoutes()
+    }
+
+    function statusText(state) {
+        switch (state) {
+        case "connecting": return qsTrId("connecting")
+        case "connected": return qsTrId("connected")
+        case "disconnecting": return qsTrId("disconnecting")
+        case "error": return qsTrId("error")
+        default: return qsTrId("notConnected")
+        }
+    }
+
+    // The uptime ticker exists only while connected.
+    Timer {
+        objectName: "uptimeTicker"
+        interval: 1000
+        repeat: true
+        running: page.connected
+        triggeredOnStart: true
+        onTriggered: page.now = new Date()
+    }
+
+    Repeater {
+        model: TunnelProvider.configs
+        delegate: Item {
+            required property bool selected
+            required property string server
+            required property string transport
+            required property string sni
+            Binding { target: page; property: "activeServer"; value: server; when: selected }
+            Binding { target: page; property: "activeTransport"; value: transport; when: selected }
+            Binding { target: page; property: "activeSni"; value: sni; when: selected }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 12
+        anchors.bottomMargin: 20
+        spacing: 12
+
+        ConnectHeader {
+            Layout.fillWidth: true
+            wide: page.wide
+        }
+
+        KillSwitchWarningBanner {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 560
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        TrustCard {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 360
+            Layout.alignment: Qt.AlignHCenter
+            visible: TunnelProvider.hasSelection
+            server: page.activeServer
+            transport: page.activeTransport
+            countryCode: page.countryCode
+            cityName: page.cityName
+            trafficLog: page.locationPath ? page.locationPath.trafficLog === true : false
+            latency: TunnelProvider.activeLatency
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: centre.implicitHeight
+
+            ColumnLayout {
+                id: centre
+                anchors.centerIn: parent
+                spacing: 14
+
+                PowerButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 8
+                    tunnelState: page.tunnelState
+                    onClicked: page.powerPressed()
+                }
+
+                Label {
+                    objectName: "statusLabel"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: page.statusText(page.tunnelState)
+                    color: page.tunnelState === "connected" ? KorvexTheme.primary
+                         : page.tunnelState === "error" ? KorvexTheme.error
+                         : page.tunnelState === "disconnected" ? KorvexTheme.onSurfaceVariant
+                         : KorvexTheme.amber
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                SessionStats {
+                    Layout.alignment: Qt.AlignHCenter
+                    connected: page.connected
+                    connectedSince: TunnelProvider.connectedSince
+                    hasStats: TunnelProvider.hasStats
+                    bytesUp: TunnelProvider.stats.bytesUp
+                    bytesDown: TunnelProvider.stats.bytesDown
+                    now: page.now
+                }
+            }
+        }
+
+        LocationChip {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 340
+            hasSelection: TunnelProvider.hasSelection
+            countryCode: page.countryCode
+            cityName: page.cityName
+            sni: page.activeSni
+            onClicked: page.goToRoutes()
+        }
+    }
+}

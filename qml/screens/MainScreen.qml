@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvex
+
+// The signed-in home: the pages and the navigation between them, a rail at
+// 720 logical pixels and wider, a bottom bar below. Only the selected page
+// exists; a page returned to starts afresh.
+Item {
+    id: screen
+    objectName: "mainScreen"
+
+    readonly property int wideBreakpoint: 720
+    readonly property bool wide: width >= wideBreakpoint
+    // 0 connect, 1 routes, 2 account, 3 settings.
+    property int currentPage: 0
+
+    // The destinations this build has pages for; the account page is not
+    // offered until it exists.
+    readonly property var destinations: [
+        { page: 0, label: qsTrId("tabServers"), icon: screen.icon("server"), selectedIcon: screen.icon("server-filled") },
+        { page: 1, label: LocaleProvider.russianUi ? "Маршруты" : "Routes", icon: screen.icon("route"), selectedIcon: screen.icon("route-filled") },
+        { page: 3, label: qsTrId("tabSettings"), icon: screen.icon("gear"), selectedIcon: screen.icon("gear-filled") }
+    ]
+    readonly property int currentDestination: destinations.findIndex(d => d.page === currentPage)
+
+    function icon(name) {
+        return "qrc:/qt/qml/Korvex/icons/" + name + ".svg"
+    }
+
+    function selectDestination(index) {
+        currentPage = destinations[index].page
+    }
+
+    // The tunnel's host notification texts follow the UI language.
+    function pushTunnelTexts() {
+        TunnelProvider.setVpnNotificationTexts({
+            "text_connecting": qsTrId("connecting"),
+            "text_connected": qsTrId("connected"),
+            "text_killswitch_off": qsTrId("killSwitchNotificationOff"),
+            "text_killswitch_on": qsTrId("killSwitchNotificationOn"),
+            "text_disconnect": qsTrId("disconnect")
+        })
+        TunnelProvider.setBiometricConnectReason(qsTrId("biometricConnectReason"))
+    }
+
+    Component.onCompleted: pushTunnelTexts()
+    // Re-evaluated whenever the engine is retranslated.
+    readonly property string languageProbe: qsTrId("connecting") + LocaleProvider.locale
+    onLanguageProbeChanged: pushTunnelTexts()
+
+    Rectangle {
+        anchors.fill: parent
+        color: KorvexTheme.background
+    }
+
+    NavigationRail {
+        id: rail
+        objectName: "navigationRail"
+        visible: screen.wide
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: visible ? Math.max(196, implicitWidth) : 0
+        markSource: screen.icon("mark")
+        destinations: screen.destinations
+        currentIndex: screen.currentDestination
+        onActivated: index => screen.selectDestination(index)
+    }
+
+    Rectangle {
+        id: railDivider
+        visible: screen.wide
+        width: visible ? 1 : 0
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: rail.right
+        color: KorvexTheme.outlineVariant
+    }
+
+    Item {
+        id: content
+        objectName: "pageArea"
+        anchors.top: parent.top
+        anchors.bottom: screen.wide ? parent.bottom : bar.top
+        anchors.left: screen.wide ? railDivider.right : parent.left
+        anchors.right: parent.right
+        clip: true
+
+        Loader {
+            id: page
+            objectName: "pageLoader"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: screen.wide ? Math.min(860, parent.width) : parent.width
+            sourceComponent: [connectPage, routesPage, null, settingsPage][screen.currentPage]
+        }
+
+        ConnectionStatusBar {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: screen.currentPage !== 0 && shown
+            onTapped: screen.currentPage = 0
+        }
+    }
+
+    NavigationBar {
+        id: bar
+        objectName: "navigationBar"
+        visible: !screen.wide
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: visible ? implicitHeight : 0
+        destinations: screen.destinations
+        currentIndex: screen.currentDestination
+        onActivated: index => screen.selectDestination(index)
+    }
+
+    Component {
+        id: connectPage
+        ConnectScreen {
+            onGoToRoutes: screen.currentPage = 1
+        }
+    }
+
+    Component {
+        id: routesPage
+        ServerListPage {}
+    }
+
+    Component {
+        id: settingsPage
+        BasicSettingsPage {}
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Impl
+import QtQuick.Controls.Material
+import Korvex
+
+// The large round connect button. Its colour follows the tunnel state; a
+// ring spins only while the tunnel is on its way up or down, so an idle or
+// connected page draws nothing between the once-a-second texts.
+AbstractButton {
+    id: button
+    objectName: "powerButton"
+
+    required property string tunnelState
+
+    readonly property color stateColor: {
+        switch (tunnelState) {
+        case "connecting":
+        case "disconnecting":
+            return KorvexTheme.amber
+        case "connected":
+            return KorvexTheme.primary
+        case "error":
+            return KorvexTheme.error
+        default:
+            return KorvexTheme.onSurfaceVariant
+        }
+    }
+    readonly property bool busy: tunnelState === "connecting" || tunnelState === "disconnecting"
+
+    implicitWidth: 132
+    implicitHeight: 132
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "Power"
+    Accessible.description: tunnelState
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    background: Item {
+        // The soft glow while connected: rings fading outwards, drawn once.
+        Repeater {
+            model: button.tunnelState === "connected" ? 9 : 0
+            delegate: Rectangle {
+                required property int index
+                readonly property real grow: 4 + index * 4
+                anchors.centerIn: parent
+                width: button.width + 2 * grow
+                height: width
+                radius: width / 2
+                color: KorvexTheme.withAlpha(button.stateColor, 0.3 / 9 * (1 - index / 10))
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: button.down ? KorvexTheme.withAlpha(button.stateColor, 0.16)
+                               : button.hovered ? KorvexTheme.withAlpha(button.stateColor, 0.08)
+                                                : KorvexTheme.cardBackground
+            border.width: 3
+            border.color: button.stateColor
+            Behavior on border.color { ColorAnimation { duration: 200 } }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -5
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: KorvexTheme.primary
+            visible: button.visualFocus
+        }
+    }
+
+    contentItem: Item {
+        BusyIndicator {
+            objectName: "powerSpinner"
+            anchors.centerIn: parent
+            width: 76
+            height: 76
+            visible: button.busy
+            running: button.busy
+            Material.accent: button.stateColor
+        }
+
+        IconImage {
+            objectName: "powerIcon"
+            anchors.centerIn: parent
+            visible: !button.busy
+            width: 52
+            height: 52
+            sourceSize: Qt.size(52, 52)
+            source: "qrc:/qt/qml/Korvex/icons/power.svg"
+            color: button.stateColor
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Korvex
+
+// A root window like the app's, holding one screen for a screenshot.
+ApplicationWindow {
+    id: root
+
+    property string screen: "main"
+    property int page: 0
+
+    visible: true
+    color: KorvexTheme.background
+    font.family: KorvexTheme.fontFamily
+    Material.theme: KorvexTheme.dark ? Material.Dark : Material.Light
+    Material.accent: KorvexTheme.primary
+    Material.primary: KorvexTheme.primary
+    Material.background: KorvexTheme.background
+    Material.foreground: KorvexTheme.onSurface
+    LayoutMirroring.enabled: LocaleProvider.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Binding {
+        target: KorvexTheme
+        property: "dark"
+        value: ThemeProvider.dark
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.screen === "login" ? login : main
+    }
+
+    Component {
+        id: main
+        MainScreen {
+            currentPage: root.page
+        }
+    }
+
+    Component {
+        id: login
+        LoginScreen {}
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class AccountProvider;
+class QQmlEngine;
+class TunnelProvider;
+
+// The models the screens bind to, real ones over fakes: the tunnel model
+// over a held-call fake engine and in-memory stores, the account model over
+// a scripted local account server. Screen tests steer the fakes through the
+// `Rig` singleton (import KorvexTest).
+class ScreenRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenRig(QObject *parent = nullptr);
+    ~ScreenRig() override;
+
+    // Hands the models to the engine's ModelRegistry.
+    void attach(QQmlEngine &engine);
+
+    TunnelProvider &tunnel();
+    AccountProvider &account();
+
+    // Appends a configuration for "host:port" (selected when it is the first).
+    Q_INVOKABLE void addServer(const QString &server);
+    // The next tunnel start blocks until releaseStart(); its answer is the
+    // engine's result text ("" connects).
+    Q_INVOKABLE void holdStart();
+    Q_INVOKABLE void releaseStart(const QString &answer);
+    // Every later start answers this text.
+    Q_INVOKABLE void answerStart(const QString &answer);
+    // The account server's answer to later sign-ins and sign-ups, given
+    // after delayMs.
+    Q_INVOKABLE void answerSignIn(int status, const QString &body, int delayMs = 0);
+    // The body of the last sign-in or sign-up request, "" before one.
+    Q_INVOKABLE QString lastSignInBody() const;
+    Q_INVOKABLE int signInCount() const;
+
+    // Whole states for screenshots, each reached through the models'
+    // own operations.
+    void setTheme(const QString &mode);
+    void setLanguage(const QString &code);
+    void showSignedOut();
+    void showLoginError();
+    void showDisconnected();
+    // Connected for an hour and a bit, with traffic counted; false when the
+    // model did not get there.
+    bool showConnected();
+    // A start that has not answered yet; false when it did not begin.
+    bool showConnecting();
+    void showError(const QString &code, bool killSwitch);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};

@@ -1,0 +1,143 @@
+// Renders every screen of the signed-in and signed-out shell to PNG, in both
+// themes and the connect page in every language, over the same fake models
+// as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
+#include "screen_rig.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KorvexPlugin)
+
+namespace {
+
+struct Shot
+{
+    QString name;
+    QString screen = QStringLiteral("main");
+    int page = 0;
+    int width = 1100;
+    int height = 720;
+    // Runs on the shown window before the picture is taken.
+    std::function<void(QQuickWindow &)> stage;
+};
+
+void loadFonts()
+{
+    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files, QDirIterator::Subdirectories);
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+}
+
+void openDialog(QQuickWindow &window, const char *name)
+{
+    if (QObject *dialog = window.contentItem()->findChild<QObject *>(QLatin1String(name)))
+        QMetaObject::invokeMethod(dialog, "open");
+    else
+        std::fprintf(stderr, "shots: no %s\n", name);
+}
+
+bool take(QQmlEngine &engine, const Shot &shot, const QString &path)
+{
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(KORVEX_SHOT_HOST)));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{QStringLiteral("screen"), shot.screen}, {QStringLiteral("page"), shot.page},
+         {QStringLiteral("width"), shot.width}, {QStringLiteral("height"), shot.height}}));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        std::fprintf(stderr, "shots: %s\n", qPrintable(component.errorString()));
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    if (shot.stage)
+        shot.stage(*window);
+    // Lets images decode and opening dialogs finish their transition.
+    QTest::qWait(700);
+    const QImage image = window->grabWindow();
+    return !image.isNull() && image.save(path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadFonts();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(out);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    ScreenRig rig;
+    rig.attach(engine);
+    rig.addServer(QStringLiteral("fra-2.korvex.net:443"));
+    int failures = 0;
+    const auto connected = [&rig, &failures] { failures += rig.showConnected() ? 0 : 1; };
+
+    const auto shoot = [&](const QString &name, const QString &screen = QStringLiteral("main"), int page = 0,
+                           int width = 1100, int height = 720,
+                           std::function<void(QQuickWindow &)> stage = {}) {
+        const Shot shot{name, screen, page, width, height, std::move(stage)};
+        const QString path = out + u'/' + shot.name + QStringLiteral(".png");
+        const bool ok = take(engine, shot, path);
+        std::printf("shots: %s %s\n", qPrintable(path), ok ? "" : "FAILED");
+        failures += ok ? 0 : 1;
+    };
+
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        rig.setTheme(theme);
+        rig.setLanguage(QStringLiteral("en"));
+        rig.showSignedOut();
+        shoot(QStringLiteral("login-") + theme, QStringLiteral("login"), 0, 1100, 760);
+        rig.showLoginError();
+        shoot(QStringLiteral("login-error-") + theme, QStringLiteral("login"), 0, 1100, 760);
+        rig.showDisconnected();
+        shoot(QStringLiteral("connect-idle-") + theme);
+        connected();
+        shoot(QStringLiteral("connect-connected-") + theme);
+        shoot(QStringLiteral("connect-narrow-") + theme, QStringLiteral("main"), 0, 420, 760);
+        shoot(QStringLiteral("routes-") + theme, QStringLiteral("main"), 1);
+        shoot(QStringLiteral("settings-") + theme, QStringLiteral("main"), 3);
+        shoot(QStringLiteral("settings-narrow-") + theme, QStringLiteral("main"), 3, 420, 760);
+        if (!rig.showConnecting())
+            ++failures;
+        shoot(QStringLiteral("connect-connecting-") + theme);
+        shoot(QStringLiteral("status-connecting-") + theme, QStringLiteral("main"), 3);
+        rig.showError(QStringLiteral("no_network_permission"), true);
+        shoot(QStringLiteral("connect-error-killswitch-") + theme);
+        shoot(QStringLiteral("status-error-") + theme, QStringLiteral("main"), 3);
+        shoot(QStringLiteral("killswitch-explain-") + theme, QStringLiteral("main"), 0, 1100, 720,
+               [](QQuickWindow &w) { openDialog(w, "killSwitchExplainDialog"); });
+        shoot(QStringLiteral("killswitch-confirm-") + theme, QStringLiteral("main"), 0, 1100, 720,
+               [](QQuickWindow &w) { openDialog(w, "killSwitchConfirmDialog"); });
+        rig.showDisconnected();
+    }
+
+    rig.setTheme(QStringLiteral("dark"));
+    connected();
+    for (const QString &language :
+         {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("fa"), QStringLiteral("kk")}) {
+        rig.setLanguage(language);
+        shoot(QStringLiteral("connect-") + language);
+        shoot(QStringLiteral("connect-narrow-") + language, QStringLiteral("main"), 0, 420, 760);
+    }
+    rig.setLanguage(QStringLiteral("fa"));
+    rig.showSignedOut();
+    shoot(QStringLiteral("login-fa"), QStringLiteral("login"), 0, 1100, 760);
+    rig.showDisconnected();
+    return failures == 0 ? 0 : 1;
+}

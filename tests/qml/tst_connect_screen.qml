@@ -1,0 +1,152 @@
+import QtQuick
+import QtTest
+import Korvex
+import KorvexTest
+import "find.js" as Find
+
+TestCase {
+    id: testCase
+    name: "ConnectScreen"
+    when: windowShown
+    width: 900
+    height: 760
+
+    Component {
+        id: connectScreen
+        ConnectScreen {
+            width: 860
+            height: 760
+        }
+    }
+
+    Component {
+        id: trustCard
+        TrustCard {
+            width: 360
+            server: "h1.example:443"
+            transport: "tcp"
+            countryCode: ""
+            cityName: ""
+            trafficLog: false
+            latency: undefined
+        }
+    }
+
+    SignalSpy {
+        id: routesSpy
+        signalName: "goToRoutes"
+    }
+
+    function cleanup() {
+        if (TunnelProvider.stateName !== "disconnected")
+            TunnelProvider.disconnect()
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+    }
+
+    // Runs first (alphabetical order is not relied on: the server is added
+    // by the tests that need one).
+    function test_a_withoutSelectionThePowerButtonOpensRoutes() {
+        compare(TunnelProvider.hasSelection, false)
+        const page = createTemporaryObject(connectScreen, testCase)
+        routesSpy.target = page
+        routesSpy.clear()
+        compare(Find.named(page, "trustCard").visible, false)
+        compare(Find.named(page, "locationChipLabel").text,
+                LocaleProvider.russianUi ? "Выбрать локацию" : "Choose location")
+        mouseClick(Find.named(page, "powerButton"))
+        compare(routesSpy.count, 1)
+        compare(TunnelProvider.stateName, "disconnected")
+        mouseClick(Find.named(page, "locationChip"))
+        compare(routesSpy.count, 2)
+    }
+
+    function test_b_statesOfThePowerButton() {
+        Rig.addServer("h1.example:443")
+        const page = createTemporaryObject(connectScreen, testCase)
+        const button = Find.named(page, "powerButton")
+        const status = Find.named(page, "statusLabel")
+        const spinner = Find.named(page, "powerSpinner")
+        compare(status.text, qsTrId("notConnected"))
+        compare(spinner.running, false, "nothing spins while idle")
+        compare(Find.named(page, "uptimeText").text, "--:--:--")
+        compare(Find.named(page, "trafficText").text, "↑ —     ↓ —")
+        compare(Find.named(page, "uptimeTicker").running, false)
+
+        Rig.holdStart()
+        mouseClick(button)
+        tryCompare(TunnelProvider, "stateName", "connecting")
+        compare(status.text, qsTrId("connecting"))
+        compare(spinner.running, true)
+        compare(Qt.colorEqual(button.stateColor, "#FFC107"), true)
+
+        Rig.releaseStart("")
+        tryCompare(TunnelProvider, "stateName", "connected")
+        compare(status.text, qsTrId("connected"))
+        compare(spinner.running, false, "nothing spins while connected")
+        compare(Qt.colorEqual(button.stateColor, "#00E676"), true)
+        compare(Find.named(page, "uptimeTicker").running, true)
+        verify(/^\d\d+:\d\d:\d\d$/.test(Find.named(page, "uptimeText").text))
+
+        mouseClick(button)
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+        compare(Find.named(page, "uptimeTicker").running, false)
+        compare(Find.named(page, "uptimeText").text, "--:--:--")
+    }
+
+    function test_c_tapWhileConnectingStopsTheAttempt() {
+        const page = createTemporaryObject(connectScreen, testCase)
+        Rig.holdStart()
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connecting")
+        mouseClick(Find.named(page, "powerButton"))
+        Rig.releaseStart("")
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+    }
+
+    function test_d_errorShowsInTheErrorColour() {
+        const page = createTemporaryObject(connectScreen, testCase)
+        Rig.answerStart("boom")
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "error")
+        compare(Find.named(page, "statusLabel").text, qsTrId("error"))
+        compare(Qt.colorEqual(Find.named(page, "powerButton").stateColor, KorvexTheme.error), true)
+        Rig.answerStart("")
+    }
+
+    function test_e_selectedServerOnTheCardAndChip() {
+        const page = createTemporaryObject(connectScreen, testCase)
+        verify(Find.named(page, "trustCard").visible)
+        compare(Find.named(page, "trustExitValue").text, "h1.example")
+        compare(Find.named(page, "trustProtocolValue").text.endsWith(LocaleProvider.russianUi ? " · адаптивный" : " · adaptive"), true)
+        compare(Find.named(page, "trustCity").visible, false)
+        // Without a catalog place the chip names the server by its SNI.
+        compare(Find.named(page, "locationChipLabel").text,
+                (LocaleProvider.russianUi ? "Авто" : "Auto") + " · sni.h1.example")
+    }
+
+    function test_pingColours_data() {
+        return [
+            { tag: "unknown", latency: undefined, text: "…", colour: KorvexTheme.onSurfaceVariant },
+            { tag: "199 is green", latency: 199, text: "199 ms", colour: "#00E676" },
+            { tag: "200 is amber", latency: 200, text: "200 ms", colour: "#FFC107" },
+            { tag: "failed probe", latency: -1, text: "---", colour: KorvexTheme.error },
+            { tag: "zero", latency: 0, text: "---", colour: KorvexTheme.error }
+        ]
+    }
+
+    function test_pingColours(data) {
+        const card = createTemporaryObject(trustCard, testCase, { latency: data.latency })
+        const value = Find.named(card, "trustPingValue")
+        compare(value.text, LocaleProvider.russianUi ? data.text.replace("ms", "мс") : data.text)
+        verify(Qt.colorEqual(value.color, data.colour), value.color + " vs " + data.colour)
+    }
+
+    function test_placeOnTheCard() {
+        const card = createTemporaryObject(trustCard, testCase, {
+            countryCode: "DE", cityName: "Berlin", trafficLog: true })
+        compare(Find.named(card, "trustExitValue").text, "DE · h1.example")
+        compare(Find.named(card, "trustCityValue").text, "Berlin")
+        verify(Find.named(card, "trustCity").visible)
+        verify(Qt.colorEqual(Find.named(card, "trustLogsValue").color, KorvexTheme.error))
+    }
+}

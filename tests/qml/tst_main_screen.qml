@@ -1,0 +1,206 @@
+import QtQuick
+import QtTest
+import Korvex
+import KorvexTest
+import "find.js" as Find
+
+TestCase {
+    id: testCase
+    name: "MainScreen"
+    when: windowShown
+    width: 1000
+    height: 700
+
+    Component {
+        id: mainScreen
+        MainScreen {}
+    }
+
+    function showOnSettings(width) {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: width || 1000, height: 700 })
+        verify(screen)
+        screen.currentPage = 3
+        return screen
+    }
+
+    // Brings the tunnel back to rest between tests.
+    function cleanup() {
+        if (TunnelProvider.stateName !== "disconnected")
+            TunnelProvider.disconnect()
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+        Rig.answerStart("")
+        if (TunnelProvider.killSwitch)
+            TunnelProvider.setKillSwitch(false)
+        tryCompare(TunnelProvider, "killSwitch", false)
+    }
+
+    function initTestCase() {
+        Rig.addServer("h1:443")
+        compare(TunnelProvider.activeLabel, "h1")
+    }
+
+    function test_layoutSwitchesAtTheBreakpoint_data() {
+        return [
+            { tag: "719 gives the bottom bar", width: 719, wide: false },
+            { tag: "720 gives the rail", width: 720, wide: true },
+            { tag: "wide window", width: 1280, wide: true },
+            { tag: "narrow window", width: 400, wide: false }
+        ]
+    }
+
+    function test_layoutSwitchesAtTheBreakpoint(data) {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: data.width, height: 700 })
+        const rail = Find.named(screen, "navigationRail")
+        const bar = Find.named(screen, "navigationBar")
+        compare(rail.visible, data.wide)
+        compare(bar.visible, !data.wide)
+        const area = Find.named(screen, "pageArea")
+        if (data.wide) {
+            verify(rail.width >= 196)
+            verify(area.x >= rail.width)
+            compare(area.height, screen.height)
+        } else {
+            compare(area.x, 0)
+            compare(area.height + bar.height, screen.height)
+        }
+    }
+
+    function test_onlyTheSelectedPageExists() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        verify(Find.named(screen, "connectScreen"))
+        screen.currentPage = 3
+        verify(Find.named(screen, "settingsPage"))
+        compare(Find.named(screen, "connectScreen"), null)
+        screen.currentPage = 1
+        verify(Find.named(screen, "serverListPage"))
+        compare(Find.named(screen, "settingsPage"), null)
+    }
+
+    function test_statusBarHiddenOnTheConnectPageWhateverTheState() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        Rig.holdStart()
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connecting")
+        const bar = Find.named(screen, "connectionStatusBar")
+        compare(bar.visible, false)
+        screen.currentPage = 3
+        compare(bar.visible, true)
+        Rig.releaseStart("")
+        tryCompare(TunnelProvider, "stateName", "connected")
+    }
+
+    function test_statusBarTextsPerState() {
+        const screen = showOnSettings()
+        const bar = Find.named(screen, "connectionStatusBar")
+        compare(bar.visible, false, "hidden while disconnected")
+        compare(bar.height, 0)
+
+        Rig.holdStart()
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connecting")
+        compare(bar.visible, true)
+        compare(Find.named(bar, "statusText").text, qsTrId("connecting") + " · h1")
+        verify(Find.named(bar, "statusCancel").visible)
+
+        Rig.releaseStart("")
+        tryCompare(TunnelProvider, "stateName", "connected")
+        compare(bar.visible, false, "hidden while connected")
+
+        TunnelProvider.disconnect()
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+        compare(bar.visible, false)
+    }
+
+    function test_errorTexts_data() {
+        return [
+            { tag: "permission code", code: "no_network_permission", text: qsTrId("noNetworkPermission") },
+            { tag: "cancelled check", code: "biometric_required_canceled", text: qsTrId("biometricRequiredCanceled") },
+            { tag: "engine text as it is", code: "dial tcp: refused", text: "dial tcp: refused" }
+        ]
+    }
+
+    function test_errorTexts(data) {
+        const screen = showOnSettings()
+        Rig.answerStart(data.code)
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "error")
+        const bar = Find.named(screen, "connectionStatusBar")
+        verify(bar.visible)
+        compare(Find.named(bar, "statusText").text, data.text)
+        const retry = Find.named(bar, "statusRetry")
+        verify(retry.visible)
+        compare(retry.text, qsTrId("retry"))
+    }
+
+    function test_retryConnectsAgain() {
+        const screen = showOnSettings()
+        Rig.answerStart("no_network_permission")
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "error")
+        Rig.answerStart("")
+        mouseClick(Find.named(screen, "statusRetry"))
+        tryCompare(TunnelProvider, "stateName", "connected")
+    }
+
+    function test_tappingTheBarReturnsToTheConnectPage() {
+        const screen = showOnSettings()
+        Rig.answerStart("boom")
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "error")
+        const bar = Find.named(screen, "connectionStatusBar")
+        mouseClick(bar, 20, bar.height / 2)
+        compare(screen.currentPage, 0)
+        verify(Find.named(screen, "connectScreen"))
+        compare(bar.visible, false)
+    }
+
+    function test_killSwitchBannerAndItsConfirmation() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        const banner = Find.named(screen, "killSwitchBanner")
+        compare(banner.visible, false)
+        TunnelProvider.setKillSwitch(true)
+        tryCompare(TunnelProvider, "killSwitch", true)
+        compare(banner.visible, true, "kill switch on and tunnel down")
+
+        Rig.answerStart("boom")
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "error")
+        compare(banner.visible, true, "still shown in the error state")
+
+        // The explanation leads to the confirmation; cancelling it keeps the switch.
+        mouseClick(Find.named(banner, "killSwitchExplain"))
+        const explain = banner.explainDialog
+        tryCompare(explain, "opened", true)
+        explain.confirmed()
+        const confirm = banner.confirmDialog
+        tryCompare(confirm, "opened", true)
+        confirm.cancelled()
+        confirm.close()
+        compare(TunnelProvider.killSwitch, true)
+
+        mouseClick(Find.named(banner, "killSwitchDisableTemporarily"))
+        tryCompare(confirm, "opened", true)
+        confirm.confirmed()
+        tryCompare(TunnelProvider, "killSwitch", false)
+        compare(banner.visible, false)
+    }
+
+    function test_bannerHiddenWhileConnecting() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        TunnelProvider.setKillSwitch(true)
+        tryCompare(TunnelProvider, "killSwitch", true)
+        const banner = Find.named(screen, "killSwitchBanner")
+        Rig.holdStart()
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connecting")
+        compare(banner.visible, false)
+        Rig.releaseStart("")
+        tryCompare(TunnelProvider, "stateName", "connected")
+        compare(banner.visible, false)
+    }
+
+    function test_routesLabelFollowsRussian() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        compare(screen.destinations[1].label, LocaleProvider.russianUi ? "Маршруты" : "Routes")
+    }
+}
