@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -29,7 +29,7 @@ Item {
 
         Label {
             text: qsTrId("appearance")
-            color: KorvexTheme.onSurfaceVariant
+            color: KorvexTheme.textOnSurfaceVariant
             font.pixelSize: KorvexTheme.smallSize
             font.weight: Font.DemiBold
         }

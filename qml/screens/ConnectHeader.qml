@@ -17,7 +17,8 @@ RowLayout {
         visible: !header.wide
         Layout.preferredWidth: 34
         Layout.preferredHeight: 34
-        sourceSize: Qt.size(68, 68)
+        sourceSize.width: 68
+        sourceSize.height: 68
         source: "qrc:/qt/qml/Korvex/icons/mark.svg"
         Accessible.ignored: true
     }
@@ -28,7 +29,7 @@ RowLayout {
         Layout.fillWidth: true
         text: "Korvex"
         elide: Text.ElideRight
-        color: KorvexTheme.onSurface
+        color: KorvexTheme.textOnSurface
         font.pixelSize: 22
         font.weight: Font.Bold
         Accessible.role: Accessible.Heading

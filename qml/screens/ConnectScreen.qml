@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -63,13 +65,14 @@ Item {
     Repeater {
         model: TunnelProvider.configs
         delegate: Item {
+            id: entry
             required property bool selected
             required property string server
             required property string transport
             required property string sni
-            Binding { target: page; property: "activeServer"; value: server; when: selected }
-            Binding { target: page; property: "activeTransport"; value: transport; when: selected }
-            Binding { target: page; property: "activeSni"; value: sni; when: selected }
+            Binding { target: page; property: "activeServer"; value: entry.server; when: entry.selected }
+            Binding { target: page; property: "activeTransport"; value: entry.transport; when: entry.selected }
+            Binding { target: page; property: "activeSni"; value: entry.sni; when: entry.selected }
         }
     }
 
@@ -128,7 +131,7 @@ Item {
                     text: page.statusText(page.tunnelState)
                     color: page.tunnelState === "connected" ? KorvexTheme.primary
                          : page.tunnelState === "error" ? KorvexTheme.error
-                         : page.tunnelState === "disconnected" ? KorvexTheme.onSurfaceVariant
+                         : page.tunnelState === "disconnected" ? KorvexTheme.textOnSurfaceVariant
                          : KorvexTheme.amber
                     font.pixelSize: 20
                     font.weight: Font.Bold
@@ -141,8 +144,11 @@ Item {
                     connected: page.connected
                     connectedSince: TunnelProvider.connectedSince
                     hasStats: TunnelProvider.hasStats
+                    // The linter of this Qt release has no type for 64-bit counters.
+                    // qmllint disable
                     bytesUp: TunnelProvider.stats.bytesUp
                     bytesDown: TunnelProvider.stats.bytesDown
+                    // qmllint enable
                     now: page.now
                 }
             }

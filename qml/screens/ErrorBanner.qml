@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -29,7 +29,8 @@ Rectangle {
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
             Layout.alignment: Qt.AlignTop
-            sourceSize: Qt.size(18, 18)
+            sourceSize.width: 18
+            sourceSize.height: 18
             source: "qrc:/qt/qml/Korvex/icons/error.svg"
             color: KorvexTheme.error
         }

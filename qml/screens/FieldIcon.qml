@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import Korvex
 
 // The leading icon inside a text field (parent it to the field's input).
@@ -9,7 +9,8 @@ IconImage {
     anchors.left: parent ? parent.left : undefined
     anchors.leftMargin: 16
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    sourceSize: Qt.size(20, 20)
-    color: KorvexTheme.onSurfaceVariant
+    sourceSize.width: 20
+    sourceSize.height: 20
+    color: KorvexTheme.textOnSurfaceVariant
     Accessible.ignored: true
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -24,8 +24,10 @@ AbstractButton {
         return (ru ? "Авто" : "Auto") + " · " + place
     }
 
-    implicitWidth: Math.min(340, row.implicitWidth + 32)
+    implicitWidth: Math.min(340, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 44
+    leftPadding: 16
+    rightPadding: 16
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: regionLabel
@@ -42,13 +44,13 @@ AbstractButton {
     }
 
     contentItem: RowLayout {
-        id: row
         spacing: 8
 
         IconImage {
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
-            sourceSize: Qt.size(18, 18)
+            sourceSize.width: 18
+            sourceSize.height: 18
             source: "qrc:/qt/qml/Korvex/icons/globe.svg"
             color: KorvexTheme.primary
         }
@@ -57,7 +59,7 @@ AbstractButton {
             objectName: "locationChipLabel"
             Layout.fillWidth: true
             text: chip.regionLabel
-            color: KorvexTheme.onSurface
+            color: KorvexTheme.textOnSurface
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight

@@ -103,7 +103,7 @@ ColumnLayout {
         anchors.verticalCenter: parent.verticalCenter
         icon.source: form.passwordVisible ? "qrc:/qt/qml/Korvex/icons/eye-off.svg"
                                           : "qrc:/qt/qml/Korvex/icons/eye.svg"
-        icon.color: KorvexTheme.onSurfaceVariant
+        icon.color: KorvexTheme.textOnSurfaceVariant
         icon.width: 22
         icon.height: 22
         focusPolicy: Qt.StrongFocus
@@ -138,7 +138,7 @@ ColumnLayout {
             height: 24
             visible: form.busy
             running: form.busy
-            Material.accent: KorvexTheme.onPrimary
+            Material.accent: KorvexTheme.textOnPrimary
         }
     }
 }

@@ -64,7 +64,8 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 60
                     height: 60
-                    sourceSize: Qt.size(120, 120)
+                    sourceSize.width: 120
+                    sourceSize.height: 120
                     source: "qrc:/qt/qml/Korvex/icons/mark.svg"
                     Accessible.ignored: true
                 }
@@ -74,7 +75,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: -6
                 text: "Korvex"
-                color: KorvexTheme.onSurface
+                color: KorvexTheme.textOnSurface
                 font.pixelSize: 28
                 font.weight: Font.Bold
                 font.letterSpacing: -0.5

@@ -97,6 +97,13 @@ Item {
             sourceComponent: [connectPage, routesPage, null, settingsPage][screen.currentPage]
         }
 
+        // The connect page's way to the location choice.
+        Connections {
+            target: page.item
+            ignoreUnknownSignals: true
+            function onGoToRoutes() { screen.currentPage = 1 }
+        }
+
         ConnectionStatusBar {
             anchors.top: parent.top
             anchors.left: parent.left
@@ -121,9 +128,7 @@ Item {
 
     Component {
         id: connectPage
-        ConnectScreen {
-            onGoToRoutes: screen.currentPage = 1
-        }
+        ConnectScreen {}
     }
 
     Component {

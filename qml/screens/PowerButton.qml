@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import Korvex
 
@@ -23,7 +25,7 @@ AbstractButton {
         case "error":
             return KorvexTheme.error
         default:
-            return KorvexTheme.onSurfaceVariant
+            return KorvexTheme.textOnSurfaceVariant
         }
     }
     readonly property bool busy: tunnelState === "connecting" || tunnelState === "disconnecting"
@@ -93,7 +95,8 @@ AbstractButton {
             visible: !button.busy
             width: 52
             height: 52
-            sourceSize: Qt.size(52, 52)
+            sourceSize.width: 52
+            sourceSize.height: 52
             source: "qrc:/qt/qml/Korvex/icons/power.svg"
             color: button.stateColor
         }

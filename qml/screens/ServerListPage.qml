@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -28,7 +28,7 @@ Item {
             visible: list.count === 0
             text: page.ru ? "Серверы появятся после синхронизации аккаунта."
                           : "Servers appear here once your account has synced."
-            color: KorvexTheme.onSurfaceVariant
+            color: KorvexTheme.textOnSurfaceVariant
             wrapMode: Text.Wrap
         }
 
@@ -67,20 +67,21 @@ Item {
                     IconImage {
                         Layout.preferredWidth: 20
                         Layout.preferredHeight: 20
-                        sourceSize: Qt.size(20, 20)
+                        sourceSize.width: 20
+                        sourceSize.height: 20
                         source: "qrc:/qt/qml/Korvex/icons/server.svg"
-                        color: row.selected ? KorvexTheme.primary : KorvexTheme.onSurfaceVariant
+                        color: row.selected ? KorvexTheme.primary : KorvexTheme.textOnSurfaceVariant
                     }
                     Label {
                         Layout.fillWidth: true
                         text: row.label
                         elide: Text.ElideRight
-                        color: KorvexTheme.onSurface
+                        color: KorvexTheme.textOnSurface
                         font.weight: row.selected ? Font.Bold : Font.Normal
                     }
                     Label {
                         text: row.transport
-                        color: KorvexTheme.onSurfaceVariant
+                        color: KorvexTheme.textOnSurfaceVariant
                         font.pixelSize: 12
                     }
                 }

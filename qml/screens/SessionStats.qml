@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -34,7 +34,8 @@ ColumnLayout {
         IconImage {
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
-            sourceSize: Qt.size(16, 16)
+            sourceSize.width: 16
+            sourceSize.height: 16
             source: "qrc:/qt/qml/Korvex/icons/clock.svg"
             color: uptime.color
         }
@@ -43,7 +44,7 @@ ColumnLayout {
             id: uptime
             objectName: "uptimeText"
             text: stats.uptimeText
-            color: stats.connected ? KorvexTheme.onSurface : KorvexTheme.onSurfaceVariant
+            color: stats.connected ? KorvexTheme.textOnSurface : KorvexTheme.textOnSurfaceVariant
             font.pixelSize: 15
             font.weight: Font.DemiBold
             Accessible.role: Accessible.StaticText
@@ -55,7 +56,7 @@ ColumnLayout {
         objectName: "trafficText"
         Layout.alignment: Qt.AlignHCenter
         text: stats.trafficText
-        color: KorvexTheme.onSurfaceVariant
+        color: KorvexTheme.textOnSurfaceVariant
         font.pixelSize: 13
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -18,7 +18,7 @@ ItemDelegate {
     Accessible.onPressAction: row.clicked()
 
     background: Rectangle {
-        color: row.down || row.hovered ? KorvexTheme.withAlpha(KorvexTheme.onSurface, 0.05) : "transparent"
+        color: row.down || row.hovered ? KorvexTheme.withAlpha(KorvexTheme.textOnSurface, 0.05) : "transparent"
         radius: KorvexTheme.cardRadius
     }
 
@@ -27,12 +27,12 @@ ItemDelegate {
         Label {
             Layout.fillWidth: true
             text: row.title
-            color: KorvexTheme.onSurface
+            color: KorvexTheme.textOnSurface
             font.pixelSize: 15
         }
         Label {
             text: row.value + "  ›"
-            color: KorvexTheme.onSurfaceVariant
+            color: KorvexTheme.textOnSurfaceVariant
             font.pixelSize: 14
         }
     }

@@ -55,7 +55,7 @@ KorvexCard {
             readonly property bool known: card.latency !== undefined && card.latency !== null
             label: card.pair("Ping", "Пинг")
             value: !known ? "…" : card.latency > 0 ? card.latency + " " + card.pair("ms", "мс") : "---"
-            valueColor: !known ? KorvexTheme.onSurfaceVariant
+            valueColor: !known ? KorvexTheme.textOnSurfaceVariant
                                : card.latency <= 0 ? KorvexTheme.error
                                                    : card.latency < 200 ? KorvexTheme.primary
                                                                         : KorvexTheme.amber

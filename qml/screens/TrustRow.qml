@@ -9,7 +9,7 @@ RowLayout {
 
     property string label
     property string value
-    property color valueColor: KorvexTheme.onSurface
+    property color valueColor: KorvexTheme.textOnSurface
 
     Layout.fillWidth: true
     spacing: 8
@@ -19,7 +19,7 @@ RowLayout {
     Label {
         Layout.preferredWidth: 104
         text: row.label
-        color: KorvexTheme.onSurfaceVariant
+        color: KorvexTheme.textOnSurfaceVariant
         font.pixelSize: 13
         elide: Text.ElideRight
     }

@@ -73,7 +73,7 @@ Rectangle {
             text: bar.text
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: KorvexTheme.onSurface
+            color: KorvexTheme.textOnSurface
             font.pixelSize: 13
             font.weight: Font.Medium
         }

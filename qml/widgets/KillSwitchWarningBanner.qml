@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -40,7 +40,8 @@ Rectangle {
                 Layout.preferredHeight: 22
                 Layout.alignment: Qt.AlignTop
                 source: "qrc:/qt/qml/Korvex/icons/shield-alert.svg"
-                sourceSize: Qt.size(22, 22)
+                sourceSize.width: 22
+                sourceSize.height: 22
                 color: KorvexTheme.amber
             }
 
@@ -49,7 +50,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: qsTrId("killSwitchActiveBanner")
                 wrapMode: Text.Wrap
-                color: KorvexTheme.onSurface
+                color: KorvexTheme.textOnSurface
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 Accessible.role: Accessible.AlertMessage
