@@ -17,7 +17,7 @@ ApplicationWindow {
     Material.accent: KorvexTheme.primary
     Material.primary: KorvexTheme.primary
     Material.background: KorvexTheme.background
-    Material.foreground: KorvexTheme.onSurface
+    Material.foreground: KorvexTheme.textOnSurface
     LayoutMirroring.enabled: LocaleProvider.rightToLeft
     LayoutMirroring.childrenInherit: true
 

@@ -40,6 +40,7 @@ struct ScreenRig::Parts
     std::optional<ScriptedResponse> signInAnswer;
     QList<QByteArray> signInBodies;
     bool startHeld = false;
+    QString heldExport = QStringLiteral("startDesktopVPN");
     // Screen tests run in English unless a test picks another language.
     LocaleProvider locales{tunnel.prefs, {QStringLiteral("en")}};
     ThemeProvider theme{tunnel.prefs, ThemeProvider::Host{std::make_unique<SilentThemeWatch>(),
@@ -106,12 +107,16 @@ void ScreenRig::addServer(const QString &server)
 // The desktop tunnel is the model's default on this host.
 void ScreenRig::holdStart()
 {
-    _parts->tunnel.engine.holdNext(QStringLiteral("startDesktopVPN"));
+    // The start export the model will call: a hold on the other one would
+    // never be met, and a release of it would wait for a later start.
+    _parts->heldExport = tunnel().desktopVpnEnabled() ? QStringLiteral("startDesktopVPN")
+                                                      : QStringLiteral("startTunnel");
+    _parts->tunnel.engine.holdNext(_parts->heldExport);
 }
 
 void ScreenRig::releaseStart(const QString &answer)
 {
-    _parts->tunnel.engine.release(QStringLiteral("startDesktopVPN"), answer);
+    _parts->tunnel.engine.release(_parts->heldExport, answer);
 }
 
 void ScreenRig::answerStart(const QString &answer)

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "ConnectScreen"
     when: windowShown
+    visible: true
     width: 900
     height: 760
 
@@ -126,7 +127,7 @@ TestCase {
 
     function test_pingColours_data() {
         return [
-            { tag: "unknown", latency: undefined, text: "…", colour: KorvexTheme.onSurfaceVariant },
+            { tag: "unknown", latency: undefined, text: "…", colour: KorvexTheme.textOnSurfaceVariant },
             { tag: "199 is green", latency: 199, text: "199 ms", colour: "#00E676" },
             { tag: "200 is amber", latency: 200, text: "200 ms", colour: "#FFC107" },
             { tag: "failed probe", latency: -1, text: "---", colour: KorvexTheme.error },

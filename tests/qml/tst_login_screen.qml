@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "LoginScreen"
     when: windowShown
+    visible: true
     width: 600
     height: 800
 
@@ -154,6 +155,7 @@ TestCase {
         const screen = createTemporaryObject(loginScreen, testCase)
         const field = Find.named(screen, "login-password")
         const eye = Find.named(screen, "login-password-visibility")
+        waitForRendering(screen) // the eye sits in the field only once laid out
         compare(field.echoMode, TextInput.Password)
         compare(eye.Accessible.name, qsTrId("showPassword"))
         mouseClick(eye)

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "MainScreen"
     when: windowShown
+    visible: true
     width: 1000
     height: 700
 
@@ -148,6 +149,7 @@ TestCase {
         TunnelProvider.connect()
         tryCompare(TunnelProvider, "stateName", "error")
         const bar = Find.named(screen, "connectionStatusBar")
+        waitForRendering(screen) // the bar has its height once laid out
         mouseClick(bar, 20, bar.height / 2)
         compare(screen.currentPage, 0)
         verify(Find.named(screen, "connectScreen"))
@@ -168,19 +170,22 @@ TestCase {
         compare(banner.visible, true, "still shown in the error state")
 
         // The explanation leads to the confirmation; cancelling it keeps the switch.
+        waitForRendering(screen)
         mouseClick(Find.named(banner, "killSwitchExplain"))
         const explain = banner.explainDialog
         tryCompare(explain, "opened", true)
-        explain.confirmed()
+        mouseClick(Find.named(explain.footer, "dialogConfirm"))
         const confirm = banner.confirmDialog
         tryCompare(confirm, "opened", true)
-        confirm.cancelled()
-        confirm.close()
+        tryCompare(explain, "visible", false)
+        mouseClick(Find.named(confirm.footer, "dialogCancel"))
+        // The modal shade takes clicks until the dialog has finished closing.
+        tryCompare(confirm, "visible", false)
         compare(TunnelProvider.killSwitch, true)
 
         mouseClick(Find.named(banner, "killSwitchDisableTemporarily"))
         tryCompare(confirm, "opened", true)
-        confirm.confirmed()
+        mouseClick(Find.named(confirm.footer, "dialogConfirm"))
         tryCompare(TunnelProvider, "killSwitch", false)
         compare(banner.visible, false)
     }

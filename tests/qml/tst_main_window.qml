@@ -1,32 +1,23 @@
 import QtQuick
 import QtTest
+import "find.js" as Find
 
 TestCase {
     name: "MainWindow"
     when: windowShown
 
-    function findChildNamed(item, name) {
-        if (item.objectName === name)
-            return item
-        const kids = item.contentItem ? item.contentItem.children : item.children
-        for (let i = 0; i < kids.length; ++i) {
-            const found = findChildNamed(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function test_rootWindowShowsProgressWhileLoading() {
+    // The screen rig's account model has loaded with no session, so the
+    // root gate is past its progress page and on the sign-in screen.
+    function test_rootWindowOpensOnTheGate() {
         const component = Qt.createComponent("qrc:/qt/qml/Korvex/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         const window = createTemporaryObject(component, null)
         verify(window)
         compare(window.title, "Korvex")
         verify(window.minimumWidth >= 360 && window.minimumHeight >= 480)
-        const indicator = findChildNamed(window, "progressIndicator")
-        verify(indicator, "progress indicator present")
-        verify(indicator.running)
-        compare(indicator.Accessible.name, "Loading")
+        const gate = Find.named(window.contentItem, "authGate")
+        verify(gate, "root gate present")
+        tryVerify(() => Find.named(gate, "loginScreen") !== null, 5000, "sign-in screen while signed out")
+        compare(Find.named(gate, "progressIndicator"), null)
     }
 }
