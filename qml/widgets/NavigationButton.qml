@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import Korvex
 
 // One destination of the rail or the bottom bar: icon over (or beside) its
@@ -36,7 +37,8 @@ AbstractButton {
             anchors.left: destination.horizontal ? parent.left : undefined
             anchors.leftMargin: 16
 
-            Image {
+            // Tinted like the label, so the icons read in both themes.
+            IconImage {
                 width: 24
                 height: 24
                 sourceSize.width: 24
@@ -44,6 +46,7 @@ AbstractButton {
                 source: destination.selected && destination.selectedIconSource.length > 0
                         ? destination.selectedIconSource : destination.iconSource
                 visible: destination.iconSource.length > 0
+                color: destination.selected ? KorvexTheme.primary : KorvexTheme.textOnSurfaceVariant
             }
             Text {
                 text: destination.text

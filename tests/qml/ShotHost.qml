@@ -21,12 +21,6 @@ ApplicationWindow {
     LayoutMirroring.enabled: LocaleProvider.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    Binding {
-        target: KorvexTheme
-        property: "dark"
-        value: ThemeProvider.dark
-    }
-
     Loader {
         anchors.fill: parent
         sourceComponent: root.screen === "login" ? login : main
