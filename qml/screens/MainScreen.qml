@@ -15,11 +15,11 @@ Item {
     // 0 connect, 1 routes, 2 account, 3 settings.
     property int currentPage: 0
 
-    // The destinations this build has pages for; the account page is not
-    // offered until it exists.
+    // The destinations this build has pages for.
     readonly property var destinations: [
         { page: 0, label: qsTrId("tabServers"), icon: screen.icon("server"), selectedIcon: screen.icon("server-filled") },
         { page: 1, label: LocaleProvider.russianUi ? "Маршруты" : "Routes", icon: screen.icon("route"), selectedIcon: screen.icon("route-filled") },
+        { page: 2, label: qsTrId("tabAccount"), icon: screen.icon("person"), selectedIcon: screen.icon("person-filled") },
         { page: 3, label: qsTrId("tabSettings"), icon: screen.icon("gear"), selectedIcon: screen.icon("gear-filled") }
     ]
     readonly property int currentDestination: destinations.findIndex(d => d.page === currentPage)
@@ -94,7 +94,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: screen.wide ? Math.min(860, parent.width) : parent.width
-            sourceComponent: [connectPage, routesPage, null, settingsPage][screen.currentPage]
+            sourceComponent: [connectPage, routesPage, accountPage, settingsPage][screen.currentPage]
         }
 
         // The connect page's way to the location choice.
@@ -133,7 +133,12 @@ Item {
 
     Component {
         id: routesPage
-        ServerListPage {}
+        RoutesScreen {}
+    }
+
+    Component {
+        id: accountPage
+        AccountScreen {}
     }
 
     Component {

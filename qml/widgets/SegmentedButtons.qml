@@ -33,6 +33,7 @@ Rectangle {
             delegate: AbstractButton {
                 id: segment
                 required property var modelData
+                objectName: "segment_" + modelData.label
                 width: modelData.width
                 height: modelData.height
                 Accessible.role: Accessible.RadioButton

@@ -176,6 +176,7 @@ public:
     Q_INVOKABLE QCoro::QmlTask passphraseSignupTask(const QString &language);
     Q_INVOKABLE QCoro::QmlTask logoutTask();
     Q_INVOKABLE QCoro::QmlTask setServerUrlTask();
+    // Gives true when the server answered (a new config or "unchanged").
     Q_INVOKABLE QCoro::QmlTask refreshConfigTask();
     // Gives the number of countries; a failed load gives 0.
     Q_INVOKABLE QCoro::QmlTask ensureLocationsTask(bool force = false);
@@ -221,6 +222,8 @@ private:
                                          QString refreshToken, std::chrono::milliseconds limit);
 
     // Config.
+    // True when the server answered; refreshConfig() itself never reports.
+    QCoro::Task<bool> _refreshConfig();
     void _markAttempted();
     QCoro::Task<> _applyConfig(Json config, std::optional<QString> entityTag, quint64 generation);
     void _storeConfigCache(const std::optional<QString> &protectedConfig);

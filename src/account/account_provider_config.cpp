@@ -35,10 +35,16 @@ JsonReader::Json policyOverlayOf(const JsonReader::Json &config)
 
 QCoro::Task<> AccountProvider::refreshConfig()
 {
+    QCoro::Task<bool> refreshing = _refreshConfig();
+    co_await std::move(refreshing);
+}
+
+QCoro::Task<bool> AccountProvider::_refreshConfig()
+{
     const std::shared_ptr<AccountService> service = this->service();
     if (!service || !signedIn()) {
         _markAttempted();
-        co_return;
+        co_return false;
     }
     const quint64 generation = _session.generation();
     std::optional<ClientConfigBlob> answer;
@@ -58,7 +64,7 @@ QCoro::Task<> AccountProvider::refreshConfig()
     }
     // Signed out, or into another account, while the answer was on its way.
     if (_session.generation() != generation)
-        co_return;
+        co_return false;
     if (rejected) {
         QCoro::Task<> handling = _onConfigRejected();
         co_await std::move(handling);
@@ -68,6 +74,8 @@ QCoro::Task<> AccountProvider::refreshConfig()
     } else {
         _markAttempted();
     }
+    // A 304 is an answer too: the config held is the current one.
+    co_return answer.has_value();
 }
 
 QCoro::Task<> AccountProvider::_applyConfig(Json config, std::optional<QString> entityTag,

@@ -202,7 +202,7 @@ QCoro::QmlTask AccountProvider::setServerUrlTask()
 
 QCoro::QmlTask AccountProvider::refreshConfigTask()
 {
-    return refreshConfig();
+    return _refreshConfig();
 }
 
 QCoro::QmlTask AccountProvider::ensureLocationsTask(bool force)

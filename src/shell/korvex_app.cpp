@@ -77,6 +77,8 @@ void KorvexApp::_composeTunnel()
     _tunnel->bindSystemEvents(SystemEventService::instance());
     _registry->provide(_tunnel);
     _registry->provide(_splitTunnel);
+    // The locations view probes servers through the engine.
+    _registry->provide(&_bridge);
 }
 
 void KorvexApp::_registerLazyModels()

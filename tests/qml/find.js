@@ -20,3 +20,23 @@ function named(item, name) {
         return named(item.contentItem, name)
     return null
 }
+
+// Every item named `name` under `item`, in tree order.
+function all(item, name, found) {
+    found = found || []
+    if (!item)
+        return found
+    if (item.objectName === name)
+        found.push(item)
+    const kids = item.children
+    for (let i = 0; i < kids.length; ++i)
+        all(kids[i], name, found)
+    if (item.contentItem && item.contentItem !== item && kids.indexOf(item.contentItem) < 0)
+        all(item.contentItem, name, found)
+    return found
+}
+
+// The visible ones among them.
+function shown(item, name) {
+    return all(item, name).filter(i => i.visible)
+}

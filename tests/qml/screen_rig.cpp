@@ -39,6 +39,13 @@ struct ScreenRig::Parts
     std::unique_ptr<AccountProvider> account;
     std::optional<ScriptedResponse> signInAnswer;
     QList<QByteArray> signInBodies;
+    QByteArray profile = R"({"account_id":"acc-screens"})";
+    ScriptedResponse catalog = ScriptedResponse::json(200, R"({"countries":[]})");
+    int configDelayMs = 0;
+    bool configFails = false;
+    int configFetches = 0;
+    QString lastConfigSerial;
+    QStringList events;
     bool startHeld = false;
     QString heldExport = QStringLiteral("startDesktopVPN");
     // Screen tests run in English unless a test picks another language.
@@ -53,8 +60,23 @@ ScreenRig::ScreenRig(QObject *parent)
 {
     Parts &parts = *_parts;
     parts.server.listen();
-    parts.server.route("GET", "/v1/locations", [](const RecordedRequest &) {
-        return ScriptedResponse::json(200, R"({"countries":[]})");
+    parts.server.route("GET", "/v1/locations", [&parts](const RecordedRequest &) { return parts.catalog; });
+    parts.server.route("GET", "/v1/me", [&parts](const RecordedRequest &) {
+        return parts.profile.isEmpty() ? ScriptedResponse::json(500, "{}")
+                                       : ScriptedResponse::json(200, parts.profile);
+    });
+    parts.server.route("GET", "/v1/me/config", [&parts](const RecordedRequest &) {
+        ++parts.configFetches;
+        parts.events.append(QStringLiteral("config requested"));
+        ScriptedResponse answer = parts.configFails
+            ? ScriptedResponse::json(500, "{}")
+            : ScriptedResponse::json(200, QStringLiteral(R"({"serial":"%1","nodes":[]})")
+                                              .arg(parts.configFetches).toUtf8());
+        answer.delayMs = parts.configDelayMs;
+        return answer;
+    });
+    parts.server.route("POST", "/v1/auth/logout", [](const RecordedRequest &) {
+        return ScriptedResponse::json(200, "{}");
     });
     const auto signIn = [&parts](const RecordedRequest &request) {
         parts.signInBodies.append(request.body);
@@ -69,6 +91,19 @@ ScreenRig::ScreenRig(QObject *parent)
         *parts.deviceIds, "korvex-linux/test", "linux", parts.server.baseUrl().toString(),
         parts.sessionDir.path()});
     awaitTask(parts.account->load());
+    // The order of what the account and tunnel models did, for the tests of
+    // sequences that span both.
+    connect(parts.account.get(), &AccountProvider::changed, this, [&parts] {
+        const auto &config = parts.account->config();
+        const QString serial = config && config->contains("serial")
+            ? QString::fromStdString(config->at("serial").get<std::string>()) : QString();
+        if (serial != parts.lastConfigSerial && !serial.isEmpty())
+            parts.events.append(QStringLiteral("config applied"));
+        parts.lastConfigSerial = serial;
+    });
+    connect(parts.tunnel.tunnel.get(), &TunnelProvider::stateChanged, this, [&parts] {
+        parts.events.append(QStringLiteral("tunnel ") + parts.tunnel.tunnel->stateName());
+    });
 }
 
 ScreenRig::~ScreenRig() = default;
@@ -87,6 +122,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(_parts->tunnel.tunnel.get());
     registry->provide(_parts->tunnel.split.get());
     registry->provide(_parts->account.get());
+    registry->provide(&_parts->tunnel.bridge);
 }
 
 TunnelProvider &ScreenRig::tunnel()
@@ -154,6 +190,8 @@ void ScreenRig::setLanguage(const QString &code)
 
 void ScreenRig::showSignedOut()
 {
+    if (_parts->account->signedIn())
+        awaitTask(_parts->account->logout());
     _parts->account->clearLoginError();
 }
 
@@ -208,4 +246,141 @@ void ScreenRig::showError(const QString &code, bool killSwitch)
     answerStart(QString());
     if (killSwitch)
         _parts->tunnel.run(tunnel().setKillSwitch(true));
+}
+
+bool ScreenRig::signIn(const QString &profileJson)
+{
+    Parts &parts = *_parts;
+    // A fresh account: nothing of the previous profile stays.
+    if (parts.account->signedIn())
+        awaitTask(parts.account->logout());
+    parts.profile = profileJson.toUtf8();
+    answerSignIn(200, QStringLiteral(R"({"access_token":"acc-screens","refresh_token":"ref-screens","expires_in":3600})"));
+    const bool ok = awaitTask(parts.account->login(QStringLiteral("ann@example.org"), QStringLiteral("screens-pass"),
+                                                   QStringLiteral("en")));
+    return ok && parts.account->signedIn();
+}
+
+void ScreenRig::signOut()
+{
+    if (_parts->account->signedIn())
+        awaitTask(_parts->account->logout());
+    _parts->tunnel.run(tunnel().resetAccountState());
+}
+
+void ScreenRig::answerCatalog(const QString &countriesJson)
+{
+    _parts->catalog = ScriptedResponse::json(200, "{\"countries\":" + countriesJson.toUtf8() + "}");
+}
+
+void ScreenRig::failCatalog(int status)
+{
+    _parts->catalog = ScriptedResponse::json(status, "{}");
+}
+
+void ScreenRig::answerLargeCatalog(int countries, int servers)
+{
+    static const char *const codes[] = {"DE", "NL", "FR", "GB", "SE", "FI", "PL", "ES", "IT", "US",
+                                        "CA", "JP", "SG", "AU", "BR", "TR", "KZ", "GE", "AM", "RS"};
+    QByteArray json = "[";
+    for (int c = 0; c < countries; ++c) {
+        const QByteArray code = QByteArray(codes[c % 20]) + (c < 20 ? QByteArray() : QByteArray::number(c / 20));
+        json += (c ? "," : "") + QByteArray(R"({"code":")") + code.toLower() + R"(","node_count":)"
+                + QByteArray::number(servers) + R"(,"best_score":)" + QByteArray::number(99 - c % 60)
+                + R"(,"cities":[{"name":"City )" + QByteArray::number(c) + R"(","servers":[)";
+        for (int s = 0; s < servers; ++s)
+            json += (s ? "," : "") + QByteArray(R"({"id":")") + code + "-" + QByteArray::number(s)
+                    + R"(","host":"10.)" + QByteArray::number(c % 250) + "." + QByteArray::number(s / 250) + "."
+                    + QByteArray::number(s % 250) + R"(:443","hostname":"n)" + QByteArray::number(s) + "."
+                    + code.toLower() + R"(.korvex.net","score":)" + QByteArray::number(40 + (s * 7) % 60) + "}";
+        json += "]}]}";
+    }
+    answerCatalog(QString::fromUtf8(json + "]"));
+}
+
+void ScreenRig::answerConfig(int delayMs, bool fail)
+{
+    _parts->configDelayMs = delayMs;
+    _parts->configFails = fail;
+}
+
+int ScreenRig::configFetchCount() const
+{
+    return _parts->configFetches;
+}
+
+QStringList ScreenRig::events() const
+{
+    return _parts->events;
+}
+
+void ScreenRig::clearEvents()
+{
+    _parts->events.clear();
+}
+
+void ScreenRig::holdProbes(bool hold)
+{
+    _parts->tunnel.engine.holdEvery(QStringLiteral("testConnection"), hold);
+}
+
+void ScreenRig::releaseProbe(int latencyMs)
+{
+    _parts->tunnel.engine.release(QStringLiteral("testConnection"), probeAnswer(latencyMs));
+}
+
+int ScreenRig::heldProbes() const
+{
+    return _parts->tunnel.engine.heldCount(QStringLiteral("testConnection"));
+}
+
+QStringList ScreenRig::probedServers() const
+{
+    QStringList servers;
+    for (const FakeEngine::Call &call : _parts->tunnel.engine.calls()) {
+        if (call.exportName == QLatin1String("testConnection"))
+            servers.append(call.args.value(0));
+    }
+    return servers;
+}
+
+void ScreenRig::answerProbes(int latencyMs)
+{
+    _parts->tunnel.engine.answer(QStringLiteral("testConnection"), probeAnswer(latencyMs));
+}
+
+QString ScreenRig::probeAnswer(int latencyMs)
+{
+    return latencyMs < 0 ? QStringLiteral(R"({"latency_ms":-1,"error":"connection refused"})")
+                         : QStringLiteral(R"({"latency_ms":%1})").arg(latencyMs);
+}
+
+bool ScreenRig::showLocations(const QString &plan)
+{
+    answerCatalog(QStringLiteral(
+        R"([{"code":"de","node_count":3,"best_score":92,"cities":[{"name":"Frankfurt","servers":[)"
+        R"({"id":"de-1","host":"fra-1.korvex.net:443","hostname":"fra-1.korvex.net","score":92,"jurisdiction":"de"},)"
+        R"({"id":"de-2","host":"fra-2.korvex.net:443","hostname":"fra-2.korvex.net","score":81,"jurisdiction":"DE"}]},)"
+        R"({"name":"Berlin","servers":[{"id":"de-3","host":"185.12.4.7:443","hostname":"","score":64,"jurisdiction":"nl"}]}]},)"
+        R"({"code":"nl","node_count":2,"best_score":88,"cities":[{"name":"Amsterdam","servers":[)"
+        R"({"id":"nl-1","host":"ams-1.korvex.net:443","hostname":"ams-1.korvex.net","score":88},)"
+        R"({"id":"nl-2","host":"ams-2.korvex.net:443","hostname":"ams-2.korvex.net","score":71}]}]},)"
+        R"({"code":"us","node_count":2,"best_score":74,"cities":[{"name":"New York","servers":[)"
+        R"({"id":"us-1","host":"nyc-1.korvex.net:443","hostname":"nyc-1.korvex.net","score":74}]},)"
+        R"({"name":"Los Angeles","servers":[{"id":"us-2","host":"lax-1.korvex.net:443","hostname":"lax-1.korvex.net","score":58}]}]},)"
+        R"({"code":"sg","node_count":1,"best_score":61,"cities":[{"name":"Singapore","servers":[)"
+        R"({"id":"sg-1","host":"sin-1.korvex.net:443","hostname":"sin-1.korvex.net","score":61}]}]},)"
+        R"({"code":"kz","node_count":1,"best_score":55,"cities":[{"name":"Almaty","servers":[)"
+        R"({"id":"kz-1","host":"ala-1.korvex.net:443","hostname":"ala-1.korvex.net","score":55}]}]},)"
+        R"({"code":"br","node_count":1,"best_score":42,"cities":[{"name":"São Paulo","servers":[)"
+        R"({"id":"br-1","host":"gru-1.korvex.net:443","hostname":"gru-1.korvex.net","score":42}]}]},)"
+        R"({"code":"xx","node_count":1,"best_score":30,"cities":[{"name":"Test","servers":[)"
+        R"({"id":"xx-1","host":"lab.korvex.net:443","hostname":"lab.korvex.net","score":30}]}]}])"));
+    if (!signIn(QStringLiteral(R"({"account_id":"acc-1","account_number":"4821 7730 1925 6604",)"
+                               R"("email":"ann@example.org","plan":"%1","device_count":3})").arg(plan)))
+        return false;
+    _parts->account->setLocationSelection(LocationSelection::fromVariantMap(
+        {{"country", "de"}, {"city", "Frankfurt"}, {"server", "de-2"}}));
+    awaitTask(_parts->account->ensureLocations(true));
+    return true;
 }

@@ -42,6 +42,35 @@ public:
     Q_INVOKABLE QString lastSignInBody() const;
     Q_INVOKABLE int signInCount() const;
 
+    // Signed in with this profile (JSON of /v1/me); the config answers
+    // as set below. False when the sign-in did not succeed.
+    Q_INVOKABLE bool signIn(const QString &profileJson);
+    // Signed out, with the tunnel's account data forgotten.
+    Q_INVOKABLE void signOut();
+    // The location catalog's answer (the "countries" list as JSON), or a
+    // failure with this status.
+    Q_INVOKABLE void answerCatalog(const QString &countriesJson);
+    Q_INVOKABLE void failCatalog(int status);
+    // A catalog of `countries` countries with `servers` servers each.
+    Q_INVOKABLE void answerLargeCatalog(int countries, int servers);
+    // Later config fetches answer after delayMs; with `fail`, status 500.
+    Q_INVOKABLE void answerConfig(int delayMs, bool fail = false);
+    Q_INVOKABLE int configFetchCount() const;
+    // What happened, in order: "config requested", "config applied" and
+    // "tunnel <state>" entries.
+    Q_INVOKABLE QStringList events() const;
+    Q_INVOKABLE void clearEvents();
+
+    // Latency probes block until released one at a time; each released
+    // probe answers latencyMs (-1: an engine error).
+    Q_INVOKABLE void holdProbes(bool hold);
+    Q_INVOKABLE void releaseProbe(int latencyMs);
+    Q_INVOKABLE int heldProbes() const;
+    // The servers probed so far, in call order.
+    Q_INVOKABLE QStringList probedServers() const;
+    // Every probe not held answers this latency.
+    Q_INVOKABLE void answerProbes(int latencyMs);
+
     // Whole states for screenshots, each reached through the models'
     // own operations.
     void setTheme(const QString &mode);
@@ -55,8 +84,13 @@ public:
     // A start that has not answered yet; false when it did not begin.
     bool showConnecting();
     void showError(const QString &code, bool killSwitch);
+    // A paid account with a catalog of several countries, the server at
+    // `host` chosen; the probes answer from the latency table.
+    bool showLocations(const QString &plan);
 
 private:
+    static QString probeAnswer(int latencyMs);
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

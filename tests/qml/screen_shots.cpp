@@ -3,6 +3,8 @@
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
 #include "screen_rig.h"
 
+#include "locations/locations_controller.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -47,6 +49,23 @@ void openDialog(QQuickWindow &window, const char *name)
         QMetaObject::invokeMethod(dialog, "open");
     else
         std::fprintf(stderr, "shots: no %s\n", name);
+}
+
+// The locations view with Germany open and a latency pass done.
+void measuredLocations(QQuickWindow &window)
+{
+    auto *controller = window.contentItem()->findChild<LocationsController *>();
+    if (!controller || !QTest::qWaitFor([controller] { return controller->catalogState() == QLatin1String("ready"); })) {
+        std::fprintf(stderr, "shots: no locations\n");
+        return;
+    }
+    LocationListModel *rows = controller->countries();
+    rows->toggle(QStringLiteral("de"));
+    const QList<QPair<QString, int>> latencies{{"de-1", 38}, {"de-2", 41}, {"de-3", 96}, {"nl-1", 47},
+                                               {"nl-2", -1}, {"us-1", 112}, {"us-2", 171}, {"sg-1", 214},
+                                               {"kz-1", 88}, {"br-1", -1}};
+    for (const auto &[id, ms] : latencies)
+        rows->setLatency(id, ms);
 }
 
 bool take(QQmlEngine &engine, const Shot &shot, const QString &path)
@@ -110,7 +129,13 @@ int main(int argc, char **argv)
         connected();
         shoot(QStringLiteral("connect-connected-") + theme);
         shoot(QStringLiteral("connect-narrow-") + theme, QStringLiteral("main"), 0, 420, 760);
-        shoot(QStringLiteral("routes-") + theme, QStringLiteral("main"), 1);
+        if (!rig.showLocations(QStringLiteral("pro")))
+            ++failures;
+        shoot(QStringLiteral("routes-") + theme, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
+        shoot(QStringLiteral("routes-narrow-") + theme, QStringLiteral("main"), 1, 420, 820, measuredLocations);
+        shoot(QStringLiteral("account-") + theme, QStringLiteral("main"), 2);
+        shoot(QStringLiteral("account-signout-") + theme, QStringLiteral("main"), 2, 1100, 720,
+              [](QQuickWindow &w) { openDialog(w, "signOutDialog"); });
         shoot(QStringLiteral("settings-") + theme, QStringLiteral("main"), 3);
         shoot(QStringLiteral("settings-narrow-") + theme, QStringLiteral("main"), 3, 420, 760);
         if (!rig.showConnecting())
@@ -134,6 +159,12 @@ int main(int argc, char **argv)
         rig.setLanguage(language);
         shoot(QStringLiteral("connect-") + language);
         shoot(QStringLiteral("connect-narrow-") + language, QStringLiteral("main"), 0, 420, 760);
+    }
+    for (const QString &language : {QStringLiteral("fa"), QStringLiteral("ru")}) {
+        rig.setLanguage(language);
+        shoot(QStringLiteral("routes-") + language, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
+        shoot(QStringLiteral("routes-narrow-") + language, QStringLiteral("main"), 1, 420, 820, measuredLocations);
+        shoot(QStringLiteral("account-") + language, QStringLiteral("main"), 2);
     }
     rig.setLanguage(QStringLiteral("fa"));
     rig.showSignedOut();

@@ -73,7 +73,7 @@ TestCase {
         verify(Find.named(screen, "settingsPage"))
         compare(Find.named(screen, "connectScreen"), null)
         screen.currentPage = 1
-        verify(Find.named(screen, "serverListPage"))
+        verify(Find.named(screen, "routesScreen"))
         compare(Find.named(screen, "settingsPage"), null)
     }
 
@@ -207,5 +207,21 @@ TestCase {
     function test_routesLabelFollowsRussian() {
         const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
         compare(screen.destinations[1].label, LocaleProvider.russianUi ? "Маршруты" : "Routes")
+    }
+
+    function test_locationChipOpensRoutesAtLocations() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        mouseClick(Find.named(screen, "locationChip"))
+        compare(screen.currentPage, 1)
+        verify(Find.named(screen, "locationsView"))
+        compare(Find.named(screen, "routesScreen")._segment, 0)
+    }
+
+    function test_accountDestination() {
+        const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        compare(screen.destinations.map(d => d.page), [0, 1, 2, 3])
+        compare(screen.destinations[2].label, qsTrId("tabAccount"))
+        mouseClick(Find.named(screen, "railDestination2"))
+        verify(Find.named(screen, "accountScreen"))
     }
 }

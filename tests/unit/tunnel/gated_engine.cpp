@@ -30,6 +30,12 @@ void GatedEngine::holdNext(const QString &exportName)
     _gates[exportName].armed = true;
 }
 
+void GatedEngine::holdEvery(const QString &exportName, bool hold)
+{
+    std::lock_guard guard(_gateMutex);
+    _gates[exportName].always = hold;
+}
+
 void GatedEngine::release(const QString &exportName, std::optional<QString> answer)
 {
     std::lock_guard guard(_gateMutex);
@@ -48,7 +54,7 @@ int GatedEngine::heldCount(const QString &exportName) const
 std::optional<std::optional<QString>> GatedEngine::_pass(const QString &exportName)
 {
     std::unique_lock lock(_gateMutex);
-    if (!_gates[exportName].armed)
+    if (!_gates[exportName].armed && !_gates[exportName].always)
         return std::nullopt;
     _gates[exportName].armed = false;
     ++_gates[exportName].blocked;

@@ -19,6 +19,9 @@ public:
 
     // The next call of the export blocks until release().
     void holdNext(const QString &exportName);
+    // Every later call of the export blocks until release(), one call per
+    // release, until holdEvery(name, false).
+    void holdEvery(const QString &exportName, bool hold = true);
     // Lets the held call return this answer (the scripted answer when absent),
     // also when it has not reached the engine yet.
     void release(const QString &exportName, std::optional<QString> answer = std::nullopt);
@@ -35,6 +38,7 @@ private:
     struct Gate
     {
         bool armed = false;
+        bool always = false;
         int blocked = 0;
         int releases = 0;
         std::optional<QString> answer;

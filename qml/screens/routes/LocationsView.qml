@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Korvex
+
+// Where the tunnel exits: "Auto", a country, or on a paid plan one server.
+// Everything measured or opened here lives only as long as the view.
+Item {
+    id: view
+    objectName: "locationsView"
+
+    readonly property bool ru: LocaleProvider.russianUi
+    readonly property alias controller: pageState
+    readonly property string hint: (ru ? "Тап по стране — подберём быстрый сервер сами. Разверни страну, чтобы выбрать сервер вручную"
+                                       : "Tap a country — we pick a fast server. Expand to choose one manually")
+                                   + (pageState.paid ? "" : (ru ? " (нужен Pro)" : " (Pro)")) + "."
+
+    function tapAuto() {
+        pageState._apply({}, ru ? "Авто" : "Auto")
+    }
+
+    function tapCountry(row) {
+        const code = pageState.countries.countryCodeAt(row)
+        pageState._apply({ country: code }, code)
+    }
+
+    function pickServer(row) {
+        const choice = pageState.countries.serverChoiceAt(row)
+        pageState._apply({ country: choice.country, city: choice.city, server: choice.server }, choice.label)
+    }
+
+    LocationsController {
+        id: pageState
+        objectName: "locationsController"
+        onAppliesOnConnect: label => messages.show(label + " — " + (view.ru ? "применится при подключении" : "applies on connect"), 2000)
+    }
+
+    ListView {
+        id: list
+        objectName: "locationList"
+        anchors.fill: parent
+        clip: true
+        model: pageState.countries
+        reuseItems: true
+        cacheBuffer: 400
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { objectName: "locationScrollBar" }
+
+        header: ColumnLayout {
+            width: list.width
+            spacing: 12
+
+            AutoCard {
+                Layout.fillWidth: true
+                selected: pageState.autoSelected
+                onClicked: view.tapAuto()
+            }
+
+            Text {
+                objectName: "locationHint"
+                Layout.fillWidth: true
+                Layout.leftMargin: 4
+                text: view.hint
+                color: KorvexTheme.textOnSurfaceVariant
+                font.family: KorvexTheme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            PingButton {
+                pinging: pageState.pinging
+                onClicked: pageState._refreshPings()
+            }
+
+            BusyIndicator {
+                objectName: "catalogSpinner"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 24
+                visible: pageState.catalogState === "loading"
+                running: visible
+            }
+
+            ColumnLayout {
+                objectName: "catalogFailed"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 24
+                visible: pageState.catalogState === "failed"
+                spacing: 8
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: view.ru ? "Не удалось загрузить локации" : "Couldn’t load locations"
+                    color: KorvexTheme.textOnSurfaceVariant
+                    font.family: KorvexTheme.fontFamily
+                    font.pixelSize: KorvexTheme.bodySize
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                OutlinedButton {
+                    objectName: "catalogRetry"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: view.ru ? "Повторить" : "Retry"
+                    onClicked: pageState._reload()
+                }
+            }
+
+            Text {
+                objectName: "catalogEmpty"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 24
+                visible: pageState.catalogState === "empty"
+                text: view.ru ? "Список локаций пуст" : "No locations yet"
+                color: KorvexTheme.textOnSurfaceVariant
+                font.family: KorvexTheme.fontFamily
+                font.pixelSize: KorvexTheme.bodySize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Item { Layout.preferredHeight: 2 }
+        }
+
+        delegate: LocationRow {
+            width: ListView.view.width
+            onCountryTapped: index => view.tapCountry(index)
+            onServerTapped: index => view.pickServer(index)
+            onToggleRequested: code => pageState.countries.toggle(code)
+        }
+
+        footer: Item { width: list.width; height: 16 }
+    }
+
+    TransientMessages {
+        id: messages
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "account/location_country.h"
+#include "account/location_selection.h"
+#include "engine/connection_test_result.h"
+#include "locations/location_list_model.h"
+
+#include <QCoroTask>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVariantMap>
+
+#include <chrono>
+#include <memory>
+
+class AccountProvider;
+class KorvexBridge;
+class TunnelProvider;
+
+// The page state and operations of the locations view: the catalog request,
+// the country rows with their expansion and measured latencies, the latency
+// pass, and applying a choice. It lives exactly as long as the view; closing
+// the view drops whatever is still running (the probes finish off-screen
+// and their results are thrown away).
+class LocationsController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    // "loading", "failed", "empty" or "ready".
+    Q_PROPERTY(QString catalogState READ catalogState NOTIFY catalogStateChanged)
+    Q_PROPERTY(bool pinging READ pinging NOTIFY pingingChanged)
+    Q_PROPERTY(bool paid READ paid NOTIFY accountChanged)
+    Q_PROPERTY(bool autoSelected READ autoSelected NOTIFY accountChanged)
+    Q_PROPERTY(LocationListModel *countries READ countries CONSTANT)
+    // The time limit of one probe.
+    Q_PROPERTY(int probeLimitMs READ probeLimitMs WRITE setProbeLimitMs NOTIFY probeLimitMsChanged)
+
+public:
+    static constexpr int probeWorkers = 6;
+    static constexpr std::chrono::milliseconds defaultProbeLimit{6000};
+
+    explicit LocationsController(QObject *parent = nullptr);
+    ~LocationsController() override;
+
+    // The models of the app; a controller created by QML finds them in its
+    // engine's model registry. Starts the catalog request.
+    void attach(AccountProvider *account, TunnelProvider *tunnel, KorvexBridge *bridge);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString catalogState() const { return _catalogState; }
+    bool pinging() const { return _pinging; }
+    bool paid() const;
+    bool autoSelected() const;
+    LocationListModel *countries() const { return _countries; }
+    int probeLimitMs() const { return int(_probeLimit.count()); }
+    void setProbeLimitMs(int ms);
+
+    // Runs the catalog request again, skipping the cache.
+    Q_INVOKABLE void _reload();
+    // Measures every server once, six probes at a time.
+    Q_INVOKABLE void _refreshPings();
+    // Stores the choice and, with the tunnel up, moves the tunnel there.
+    // selection: {country, city, server}, all optional ({} is "Auto").
+    Q_INVOKABLE void _apply(const QVariantMap &selection, const QString &label);
+
+    // The same, awaitable.
+    QCoro::Task<> refreshPings();
+    QCoro::Task<> apply(LocationSelection selection, QString label);
+
+signals:
+    void catalogStateChanged();
+    void pingingChanged();
+    void accountChanged();
+    void probeLimitMsChanged();
+    // The choice was stored with the tunnel down: it takes effect on the
+    // next connection.
+    void appliesOnConnect(const QString &label);
+
+private:
+    struct PingPass;
+
+    void _startCatalogRequest(bool force);
+    static QCoro::Task<QList<LocationCountry>> _requestCatalog(QPointer<AccountProvider> account,
+                                                               bool force);
+    QCoro::Task<> _showCatalog(QFuture<QList<LocationCountry>> request, quint64 generation);
+    void _onAccountChanged();
+    void _setCatalogState(const QString &state);
+    void _setPinging(bool pinging);
+    static QCoro::Task<> _pingWorker(QPointer<LocationsController> self,
+                                     std::shared_ptr<PingPass> pass);
+    static QCoro::Task<ConnectionTestResult> _probe(KorvexBridge *bridge, QString host,
+                                                    std::chrono::milliseconds limit);
+    static QCoro::Task<> _reconnect(QPointer<AccountProvider> account,
+                                    QPointer<TunnelProvider> tunnel);
+
+    QPointer<AccountProvider> _account;
+    QPointer<TunnelProvider> _tunnel;
+    KorvexBridge *_bridge = nullptr;
+    LocationListModel *_countries;
+    QFuture<QList<LocationCountry>> _catalogRequest;
+    quint64 _catalogGeneration = 0;
+    QString _catalogState = QStringLiteral("loading");
+    bool _pinging = false;
+    std::chrono::milliseconds _probeLimit = defaultProbeLimit;
+};
