@@ -106,7 +106,14 @@ ScreenRig::ScreenRig(QObject *parent)
     });
 }
 
-ScreenRig::~ScreenRig() = default;
+ScreenRig::~ScreenRig()
+{
+    // A test file may end with an account request still on its way (a
+    // refresh started by a location change). Its answer resumes the account
+    // model's coroutine later, on the next file's event loop, so the models
+    // stay until the process ends, as the app's own do.
+    static_cast<void>(_parts.release());
+}
 
 void ScreenRig::attach(QQmlEngine &engine)
 {
@@ -327,6 +334,18 @@ void ScreenRig::holdProbes(bool hold)
 void ScreenRig::releaseProbe(int latencyMs)
 {
     _parts->tunnel.engine.release(QStringLiteral("testConnection"), probeAnswer(latencyMs));
+}
+
+void ScreenRig::releaseAllProbes()
+{
+    GatedEngine &engine = _parts->tunnel.engine;
+    const QString probe = QStringLiteral("testConnection");
+    engine.holdEvery(probe, false);
+    const int held = engine.heldCount(probe);
+    for (int i = 0; i < held; ++i)
+        engine.release(probe, probeAnswer(42));
+    if (!QTest::qWaitFor([&engine, &probe] { return engine.heldCount(probe) == 0; }))
+        qWarning("ScreenRig: held probes did not end");
 }
 
 int ScreenRig::heldProbes() const

@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE void holdProbes(bool hold);
     Q_INVOKABLE void releaseProbe(int latencyMs);
     Q_INVOKABLE int heldProbes() const;
+    // Stops holding and lets every held probe go, leaving no release over
+    // for a later probe.
+    Q_INVOKABLE void releaseAllProbes();
     // The servers probed so far, in call order.
     Q_INVOKABLE QStringList probedServers() const;
     // Every probe not held answers this latency.

@@ -67,9 +67,7 @@ TestCase {
     }
 
     function cleanup() {
-        Rig.holdProbes(false)
-        while (Rig.heldProbes() > 0)
-            Rig.releaseProbe(42)
+        Rig.releaseAllProbes()
         Rig.answerConfig(0)
         if (TunnelProvider.stateName !== "disconnected")
             TunnelProvider.disconnect()
@@ -88,10 +86,10 @@ TestCase {
         return view
     }
 
+    // A row of the list, once the list has laid it out.
     function row(view, name) {
-        const found = Find.named(view, name)
-        verify(found, name)
-        return found
+        tryVerify(() => Find.named(view, name) !== null, 3000, name)
+        return Find.named(view, name)
     }
 
     function header(view, code) {
@@ -172,7 +170,7 @@ TestCase {
         compare(Find.named(row(view, "server_de-2"), "serverButton").subtitle, "Frankfurt")
         compare(Find.named(row(view, "server_de-3"), "serverButton").subtitle, "Frankfurt · law NL")
         mouseClick(Find.named(header(view, "de"), "expandButton"))
-        compare(Find.named(view, "server_de-1"), null)
+        tryCompare(Find.named(view, "locationList"), "count", 4)
         // No host name: the address without its port is the title; the
         // label of the choice keeps the port.
         view.controller.countries.toggle("nl")
@@ -296,6 +294,8 @@ TestCase {
 
     function test_catalogFailureAndRetry() {
         Rig.failCatalog(500)
+        // A fresh sign-in holds no catalog yet.
+        verify(Rig.signIn(profile("pro")))
         const screen = createTemporaryObject(routesScreen, testCase)
         const view = Find.named(screen, "locationsView")
         tryCompare(view.controller, "catalogState", "failed")
@@ -336,12 +336,15 @@ TestCase {
         const first = Find.named(screen, "locationsView")
         tryCompare(first.controller, "catalogState", "ready")
         first.controller.countries.toggle("de")
+        waitForRendering(screen)
         mouseClick(Find.named(shown, "segment_Network"))
+        tryVerify(() => Find.named(screen, "networkSettingsSlot") !== null)
         compare(Find.named(screen, "locationsView"), null)
-        verify(Find.named(screen, "networkSettingsSlot"))
+        waitForRendering(screen)
         mouseClick(Find.named(shown, "segment_Locations"))
+        tryVerify(() => Find.named(screen, "locationsView") !== null)
         const again = Find.named(screen, "locationsView")
         tryCompare(again.controller, "catalogState", "ready")
-        compare(Find.named(again, "server_de-1"), null)
+        compare(Find.named(again, "locationList").count, 4, "the new view opened no country")
     }
 }

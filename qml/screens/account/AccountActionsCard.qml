@@ -59,6 +59,8 @@ KorvexCard {
     KorvexDialog {
         id: confirm
         objectName: "signOutDialog"
+        // Sized by the window, not by the card it is declared in.
+        parent: Overlay.overlay
         title: qsTrId("signOutConfirmTitle")
         text: qsTrId("signOutConfirmBody")
         confirmText: qsTrId("signOut")
