@@ -107,8 +107,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench: %s\n", qPrintable(component.errorString()));
         return 1;
     }
-    auto *controller = window->contentItem()->findChild<LocationsController *>();
-    auto *list = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("locationList"));
+    auto *controller = window->findChild<LocationsController *>();
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("locationList"));
     if (!controller || !list
         || !QTest::qWaitFor([controller] { return controller->catalogState() == QLatin1String("ready"); }, 20000)) {
         std::fprintf(stderr, "bench: the catalog did not show\n");

@@ -45,7 +45,7 @@ void loadFonts()
 
 void openDialog(QQuickWindow &window, const char *name)
 {
-    if (QObject *dialog = window.contentItem()->findChild<QObject *>(QLatin1String(name)))
+    if (QObject *dialog = window.findChild<QObject *>(QLatin1String(name)))
         QMetaObject::invokeMethod(dialog, "open");
     else
         std::fprintf(stderr, "shots: no %s\n", name);
@@ -54,7 +54,7 @@ void openDialog(QQuickWindow &window, const char *name)
 // The locations view with Germany open and a latency pass done.
 void measuredLocations(QQuickWindow &window)
 {
-    auto *controller = window.contentItem()->findChild<LocationsController *>();
+    auto *controller = window.findChild<LocationsController *>();
     if (!controller || !QTest::qWaitFor([controller] { return controller->catalogState() == QLatin1String("ready"); })) {
         std::fprintf(stderr, "shots: no locations\n");
         return;

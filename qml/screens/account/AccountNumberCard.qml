@@ -20,14 +20,17 @@ KorvexCard {
     }
 
     padding: 0
-    contentItem: RowLayout {
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
         spacing: 14
 
         IconImage {
             Layout.leftMargin: 16
             Layout.preferredWidth: 22
             Layout.preferredHeight: 22
-            sourceSize: Qt.size(22, 22)
+            sourceSize.width: 22
+            sourceSize.height: 22
             source: "qrc:/qt/qml/Korvex/icons/tag.svg"
             color: KorvexTheme.textOnSurfaceVariant
         }
@@ -42,6 +45,7 @@ KorvexCard {
                 objectName: "accountNumber"
                 Layout.fillWidth: true
                 text: card.accountNumber
+                horizontalAlignment: Text.AlignLeft
                 readOnly: true
                 selectByMouse: true
                 color: KorvexTheme.textOnSurface
@@ -56,6 +60,7 @@ KorvexCard {
             Text {
                 Layout.fillWidth: true
                 text: "Назовите этот номер при обращении в поддержку"
+                horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: KorvexTheme.smallSize

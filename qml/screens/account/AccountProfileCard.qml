@@ -24,7 +24,9 @@ KorvexCard {
     Accessible.name: nameLine
     Accessible.description: plan + ", " + qsTrId("deviceCountLabel", deviceCount)
 
-    contentItem: RowLayout {
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
         spacing: 16
 
         Rectangle {
@@ -36,7 +38,8 @@ KorvexCard {
                 anchors.centerIn: parent
                 width: 30
                 height: 30
-                sourceSize: Qt.size(30, 30)
+                sourceSize.width: 30
+                sourceSize.height: 30
                 source: "qrc:/qt/qml/Korvex/icons/person.svg"
                 color: KorvexTheme.primary
             }
@@ -50,6 +53,7 @@ KorvexCard {
                 objectName: "profileName"
                 Layout.fillWidth: true
                 text: card.nameLine
+                horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurface
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: 17

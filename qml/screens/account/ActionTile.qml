@@ -15,7 +15,7 @@ AbstractButton {
     property color tone: KorvexTheme.textOnSurface
 
     enabled: !busy
-    implicitHeight: Math.max(56, column.implicitHeight + 24)
+    implicitHeight: Math.max(56, contentItem.implicitHeight + 24)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -49,7 +49,8 @@ AbstractButton {
             }
             IconImage {
                 anchors.fill: parent
-                sourceSize: Qt.size(22, 22)
+                sourceSize.width: 22
+                sourceSize.height: 22
                 visible: !tile.busy
                 source: "qrc:/qt/qml/Korvex/icons/" + tile.iconName + ".svg"
                 color: tile.tone
@@ -57,7 +58,6 @@ AbstractButton {
         }
 
         ColumnLayout {
-            id: column
             Layout.fillWidth: true
             Layout.rightMargin: 16
             spacing: 2

@@ -7,6 +7,7 @@ Text {
     Layout.fillWidth: true
     Layout.topMargin: 12
     Layout.leftMargin: 4
+    horizontalAlignment: Text.AlignLeft
     color: KorvexTheme.textOnSurfaceVariant
     font.family: KorvexTheme.fontFamily
     font.pixelSize: 13

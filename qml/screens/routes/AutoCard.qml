@@ -12,7 +12,7 @@ AbstractButton {
     readonly property bool ru: LocaleProvider.russianUi
     readonly property color accent: "#00E676"
 
-    implicitHeight: row.implicitHeight + 28
+    implicitHeight: contentItem.implicitHeight + 28
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: ru ? "Авто" : "Auto"
@@ -36,7 +36,6 @@ AbstractButton {
     }
 
     contentItem: RowLayout {
-        id: row
         spacing: 14
 
         Rectangle {
@@ -49,7 +48,8 @@ AbstractButton {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                sourceSize: Qt.size(22, 22)
+                sourceSize.width: 22
+                sourceSize.height: 22
                 source: "qrc:/qt/qml/Korvex/icons/globe.svg"
                 color: card.accent
             }
@@ -78,6 +78,7 @@ AbstractButton {
             Text {
                 Layout.fillWidth: true
                 text: card.ru ? "Сами подберём быструю ноду" : "We pick the fastest node"
+                horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: 13
@@ -90,7 +91,8 @@ AbstractButton {
             Layout.rightMargin: 16
             Layout.preferredWidth: 22
             Layout.preferredHeight: 22
-            sourceSize: Qt.size(22, 22)
+            sourceSize.width: 22
+            sourceSize.height: 22
             source: "qrc:/qt/qml/Korvex/icons/check.svg"
             color: card.accent
             visible: card.selected

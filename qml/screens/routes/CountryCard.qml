@@ -27,9 +27,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: name
-    Accessible.description: [code.toUpperCase(), nodesText,
-                             bestLatency >= 0 ? bestLatency + " ms" : "",
-                             selected ? (ru ? "Выбрано" : "Selected") : ""].filter(s => s.length > 0).join(", ")
+    Accessible.description: code.toUpperCase() + ", " + nodesText
+                            + (bestLatency >= 0 ? ", " + bestLatency + " ms" : "")
+                            + (selected ? (ru ? ", Выбрано" : ", Selected") : "")
     Accessible.onPressAction: header.clicked()
     Keys.onReturnPressed: header.clicked()
 
@@ -58,9 +58,10 @@ AbstractButton {
                 Layout.fillWidth: true
                 spacing: 6
                 Text {
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: 0
                     text: header.name
+                    horizontalAlignment: Text.AlignLeft
                     color: KorvexTheme.textOnSurface
                     font.family: KorvexTheme.fontFamily
                     font.pixelSize: 15
@@ -99,14 +100,14 @@ AbstractButton {
             objectName: "countryCheck"
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
-            sourceSize: Qt.size(18, 18)
+            sourceSize.width: 18
+            sourceSize.height: 18
             source: "qrc:/qt/qml/Korvex/icons/check.svg"
             color: "#00E676"
             visible: header.selected
         }
 
         ToolButton {
-            id: expander
             objectName: "expandButton"
             Layout.rightMargin: 6
             visible: header.canExpand

@@ -35,7 +35,7 @@ Item {
     readonly property int cardGap: 10
 
     objectName: isCountry ? "country_" + countryCode : "server_" + serverId
-    implicitHeight: (content.item ? content.item.implicitHeight : 0) + (cardEnd ? cardGap : 0)
+    implicitHeight: (isCountry ? header.implicitHeight : server.implicitHeight) + (cardEnd ? cardGap : 0)
 
     CardFrame {
         anchors.fill: parent
@@ -45,41 +45,35 @@ Item {
         emphasised: row.emphasised
     }
 
-    Loader {
-        id: content
-        width: parent.width
-        sourceComponent: row.isCountry ? header : server
-    }
-
-    Component {
+    CountryCard {
         id: header
-        CountryCard {
-            objectName: "countryHeader"
-            code: row.countryCode
-            name: row.countryName
-            nodeCount: row.nodeCount
-            bestScore: row.bestScore
-            bestLatency: row.bestLatency
-            selected: row.countrySelected
-            canExpand: row.canExpand
-            expanded: row.expanded
-            onClicked: row.countryTapped(row.index)
-            onToggleRequested: row.toggleRequested(row.countryCode)
-        }
+        objectName: "countryHeader"
+        width: parent.width
+        visible: row.isCountry
+        code: row.countryCode
+        name: row.countryName
+        nodeCount: row.nodeCount
+        bestScore: row.bestScore
+        bestLatency: row.bestLatency
+        selected: row.countrySelected
+        canExpand: row.canExpand
+        expanded: row.expanded
+        onClicked: row.countryTapped(row.index)
+        onToggleRequested: row.toggleRequested(row.countryCode)
     }
 
-    Component {
+    ServerRow {
         id: server
-        ServerRow {
-            objectName: "serverButton"
-            title: row.serverTitle
-            cityName: row.cityName
-            law: row.law
-            score: row.score
-            hasLatency: row.hasLatency
-            latency: row.latency
-            selected: row.serverSelected
-            onClicked: row.serverTapped(row.index)
-        }
+        objectName: "serverButton"
+        width: parent.width
+        visible: !row.isCountry
+        title: row.serverTitle
+        cityName: row.cityName
+        law: row.law
+        score: row.score
+        hasLatency: row.hasLatency
+        latency: row.latency
+        selected: row.serverSelected
+        onClicked: row.serverTapped(row.index)
     }
 }

@@ -28,7 +28,10 @@ Item {
 
     function pickServer(row) {
         const choice = pageState.countries.serverChoiceAt(row)
+        // The linter of this Qt release types a map's keys as missing.
+        // qmllint disable
         pageState._apply({ country: choice.country, city: choice.city, server: choice.server }, choice.label)
+        // qmllint enable
     }
 
     LocationsController {
@@ -48,6 +51,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { objectName: "locationScrollBar" }
 
+        // The header and the rows reach this view's state by id. The bound
+        // component pragma that would let the linter see that breaks list
+        // delegates on this Qt release.
+        // qmllint disable unqualified
         header: ColumnLayout {
             width: list.width
             spacing: 12
@@ -63,6 +70,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.leftMargin: 4
                 text: view.hint
+                horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: 13
@@ -131,6 +139,7 @@ Item {
         }
 
         footer: Item { width: list.width; height: 16 }
+        // qmllint enable unqualified
     }
 
     TransientMessages {

@@ -14,7 +14,7 @@ AbstractButton {
 
     text: pinging ? (ru ? "Пингуем…" : "Pinging…") : (ru ? "Обновить пинги" : "Refresh pings")
     enabled: !pinging
-    implicitWidth: row.implicitWidth + 32
+    implicitWidth: contentItem.implicitWidth + 32
     implicitHeight: 40
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
@@ -29,34 +29,33 @@ AbstractButton {
         border.color: button.visualFocus ? KorvexTheme.primary : KorvexTheme.outline
     }
 
-    contentItem: Item {
-        RowLayout {
-            id: row
-            anchors.centerIn: parent
-            spacing: 8
-            BusyIndicator {
-                Layout.preferredWidth: 18
-                Layout.preferredHeight: 18
-                visible: button.pinging
-                running: visible
-                padding: 0
-                Material.accent: KorvexTheme.primary
-            }
-            IconImage {
-                Layout.preferredWidth: 18
-                Layout.preferredHeight: 18
-                sourceSize: Qt.size(18, 18)
-                visible: !button.pinging
-                source: "qrc:/qt/qml/Korvex/icons/network-ping.svg"
-                color: KorvexTheme.primary
-            }
-            Text {
-                text: button.text
-                color: button.pinging ? KorvexTheme.textOnSurfaceVariant : KorvexTheme.primary
-                font.family: KorvexTheme.fontFamily
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-            }
+    leftPadding: 16
+    rightPadding: 16
+    contentItem: RowLayout {
+        spacing: 8
+        BusyIndicator {
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            visible: button.pinging
+            running: visible
+            padding: 0
+            Material.accent: KorvexTheme.primary
+        }
+        IconImage {
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            sourceSize.width: 18
+            sourceSize.height: 18
+            visible: !button.pinging
+            source: "qrc:/qt/qml/Korvex/icons/network-ping.svg"
+            color: KorvexTheme.primary
+        }
+        Text {
+            text: button.text
+            color: button.pinging ? KorvexTheme.textOnSurfaceVariant : KorvexTheme.primary
+            font.family: KorvexTheme.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
         }
     }
 }

@@ -57,7 +57,19 @@ Item {
             objectName: "segmentView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: screen._segment === 0 ? locations : screen._segment === 2 ? network : null
+            active: screen._segment === 0
+            visible: active
+            sourceComponent: LocationsView {}
+        }
+
+        // The network settings section lands here.
+        Loader {
+            objectName: "networkSettingsSlot"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            active: screen._segment === 2
+            visible: active
+            sourceComponent: screen.networkSection
         }
 
         SegmentedButtons {
@@ -67,20 +79,6 @@ Item {
             options: screen.segments.map(s => s.label)
             currentIndex: screen.segmentIndex(screen._segment)
             onActivated: index => screen._segment = screen.segments[index].value
-        }
-    }
-
-    Component {
-        id: locations
-        LocationsView {}
-    }
-
-    Component {
-        id: network
-        // The network settings section lands here.
-        Loader {
-            objectName: "networkSettingsSlot"
-            sourceComponent: screen.networkSection
         }
     }
 }

@@ -24,8 +24,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: [subtitle, hasLatency ? (latency >= 0 ? latency + " ms" : (ru ? "нет" : "n/a")) : "",
-                             selected ? (ru ? "Выбрано" : "Selected") : ""].filter(s => s.length > 0).join(", ")
+    Accessible.description: subtitle
+                            + (hasLatency ? ", " + (latency >= 0 ? latency + " ms" : (ru ? "нет" : "n/a")) : "")
+                            + (selected ? (ru ? ", Выбрано" : ", Selected") : "")
     Accessible.onPressAction: server.clicked()
     Keys.onReturnPressed: server.clicked()
 
@@ -53,6 +54,7 @@ AbstractButton {
             Text {
                 Layout.fillWidth: true
                 text: server.title
+                horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurface
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: 14
@@ -63,6 +65,7 @@ AbstractButton {
             Text {
                 Layout.fillWidth: true
                 text: server.subtitle
+                horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: KorvexTheme.smallSize
@@ -82,7 +85,8 @@ AbstractButton {
             Layout.rightMargin: 18
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
-            sourceSize: Qt.size(16, 16)
+            sourceSize.width: 16
+            sourceSize.height: 16
             source: "qrc:/qt/qml/Korvex/icons/check.svg"
             color: "#00E676"
             opacity: server.selected ? 1 : 0
