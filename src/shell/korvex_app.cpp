@@ -41,6 +41,19 @@ bool platformPaletteIsDark()
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
+// The account server: fixed by the build. Development builds alone may be
+// pointed elsewhere, so that tests can run their own server on a free port;
+// a release build never lets the environment decide where credentials go.
+QString accountServerUrl()
+{
+#ifdef KORVEX_SERVER_URL_FROM_ENV
+    const QString fromEnvironment = qEnvironmentVariable("KORVEX_SERVER_URL");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+#endif
+    return QString::fromUtf8(BuildConfig::defaultServerUrl);
+}
+
 } // namespace
 
 KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
@@ -122,7 +135,7 @@ AccountProvider *KorvexApp::_createAccountProvider()
     _accountProvider = std::make_unique<AccountProvider>(AccountProvider::Environment{
         *_preferences, *_secureStore, *_dataProtection, _bridge, *_deviceIds,
         agent.userAgentString(), agent.platformTag(),
-        QString::fromUtf8(BuildConfig::defaultServerUrl)});
+        accountServerUrl()});
     _accountProvider->load();
     return _accountProvider.get();
 }
