@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import Korvex
 
 // The leading icon inside a text field (parent it to the field's input).

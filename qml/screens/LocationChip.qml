@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
@@ -31,6 +31,7 @@ AbstractButton {
     Accessible.name: regionLabel
     Accessible.onPressAction: chip.clicked()
     Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
 
     background: Rectangle {
         radius: height / 2

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Impl
+import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import Korvex
 
@@ -12,6 +12,8 @@ AbstractButton {
     objectName: "powerButton"
 
     required property string tunnelState
+    // The state in words, for screen readers.
+    property string stateText: tunnelState
 
     readonly property color stateColor: {
         switch (tunnelState) {
@@ -34,7 +36,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: "Power"
-    Accessible.description: tunnelState
+    Accessible.description: stateText
     Accessible.onPressAction: button.clicked()
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()

@@ -15,6 +15,8 @@ AbstractButton {
     Accessible.name: text
     Accessible.checked: selected
     Accessible.onPressAction: destination.clicked()
+    Keys.onReturnPressed: destination.clicked()
+    Keys.onEnterPressed: destination.clicked()
     focusPolicy: Qt.StrongFocus
     implicitHeight: horizontal ? 48 : 64
     implicitWidth: horizontal ? 180 : 80

@@ -131,16 +131,26 @@ def _run_main(main):
 
 
 def _start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise DriverError("Xvfb did not start")
-    return xvfb, ":" + number
+    """An X server on a display number no other session is likely to take
+    (the low ones are where other tools and tests start theirs)."""
+    import random
+    for display in random.sample(range(200, 1000), 40):
+        if os.path.exists("/tmp/.X%d-lock" % display) or os.path.exists("/tmp/.X11-unix/X%d" % display):
+            continue
+        read_end, write_end = os.pipe()
+        # Only the socket file: an abstract socket cannot be reached from
+        # the private network namespace the session runs in.
+        xvfb = subprocess.Popen(
+            ["Xvfb", ":%d" % display, "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+             "-nolisten", "tcp", "-nolisten", "local"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            ready = pipe.readline().strip()
+        if ready:
+            return xvfb, ":%d" % display
+        xvfb.wait(10)
+    raise DriverError("Xvfb did not start")
 
 
 def wait(predicate, timeout, what):
@@ -381,8 +391,15 @@ class Client:
     def find(self, name=None, role=None, description=None, timeout=DEFAULT_TIMEOUT):
         """The first shown node with that exact name (and role, description)."""
         query = "%s %r [%s]" % (role or "any role", name, description or "")
-        found = wait(lambda: self.matching(name, role, description), timeout, query)
+        try:
+            found = wait(lambda: self.matching(name, role, description), timeout, query)
+        except DriverError as error:
+            raise DriverError("%s; shown: %s" % (error, self.describe())) from None
         return found[0]
+
+    def describe(self, limit=60):
+        """The shown nodes, briefly: what a failure message should tell."""
+        return "; ".join(node_info(node) for node in self.nodes()[:limit])
 
     def absent(self, name=None, role=None, timeout=DEFAULT_TIMEOUT):
         """Waits until no shown node has that name (and role)."""
@@ -432,7 +449,10 @@ class Client:
     def type_text(self, node, typed):
         """Focuses the field and types into it on the keyboard."""
         self.grab_focus(node)
+        before = len(text(node) or "")
         subprocess.run(["xdotool", "type", "--delay", "2", "--", typed], check=True, timeout=60)
+        wait(lambda: len(text(node) or "") >= before + len(typed), DEFAULT_TIMEOUT,
+             "%d typed characters in %s" % (len(typed), node_info(node)))
 
     def key(self, *keys):
         """Presses keys by X keysym name: "Tab", "shift+Tab", "Return", "space"."""
