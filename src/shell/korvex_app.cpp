@@ -14,6 +14,7 @@
 #include "shell/host_platform.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
+#include "shell/secret_field_guard.h"
 #include "shell/theme_provider.h"
 #include "shell/user_agent.h"
 #include "tunnel/split_tunnel_provider.h"
@@ -107,7 +108,9 @@ void KorvexApp::_registerLazyModels()
 bool KorvexApp::show()
 {
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    SecretFieldGuard::install(_engine);
     _engine.load(rootQml);
+    SecretFieldGuard::install(_engine);
     if (window()) {
         // The title bar could not follow the theme before the window existed.
         if (auto *theme = _registry->get<ThemeProvider>())

@@ -406,10 +406,12 @@ class Client:
         wait(lambda: not self.matching(name, role, None), timeout, "%r to go" % name)
 
     def focused(self):
+        """The control with the keyboard focus (the window itself aside)."""
+        found = None
         for node in self.nodes():
-            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
-                return node
-        return None
+            if role(node) != "frame" and node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                found = node
+        return found
 
     def wait_event(self, kind, role=None, name=None, timeout=DEFAULT_TIMEOUT, since=0):
         """An accessibility event of that kind (e.g. "object:state-changed:showing")
