@@ -55,6 +55,18 @@ QString accountServerUrl()
     return QString::fromUtf8(BuildConfig::defaultServerUrl);
 }
 
+// The root window's QML. Development builds let a test name another (one
+// that cannot be built) to see the process end with an error.
+QUrl rootQmlUrl()
+{
+#ifdef KORVEX_ROOT_QML_FROM_ENV
+    const QString fromEnvironment = qEnvironmentVariable("KORVEX_ROOT_QML");
+    if (!fromEnvironment.isEmpty())
+        return QUrl(fromEnvironment);
+#endif
+    return rootQml;
+}
+
 } // namespace
 
 KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
@@ -109,7 +121,7 @@ bool KorvexApp::show()
 {
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     SecretFieldGuard::install(_engine);
-    _engine.load(rootQml);
+    _engine.load(rootQmlUrl());
     SecretFieldGuard::install(_engine);
     if (window()) {
         // The title bar could not follow the theme before the window existed.
