@@ -139,10 +139,12 @@ def _start_xvfb():
             continue
         read_end, write_end = os.pipe()
         # Only the socket file: an abstract socket cannot be reached from
-        # the private network namespace the session runs in.
+        # the private network namespace the session runs in. No reset when
+        # the last client leaves (the bus launcher's short visit would
+        # otherwise turn the client away while the server resets).
         xvfb = subprocess.Popen(
             ["Xvfb", ":%d" % display, "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-             "-nolisten", "tcp", "-nolisten", "local"],
+             "-nolisten", "tcp", "-nolisten", "local", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
