@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import Korvex
 
 // One destination of the rail or the bottom bar: icon over (or beside) its
@@ -38,13 +39,15 @@ AbstractButton {
             anchors.left: destination.horizontal ? parent.left : undefined
             anchors.leftMargin: 16
 
-            Image {
+            // Tinted like the label, so the icons show in the dark theme too.
+            IconImage {
                 width: 24
                 height: 24
                 sourceSize.width: 24
                 sourceSize.height: 24
                 source: destination.selected && destination.selectedIconSource.length > 0
                         ? destination.selectedIconSource : destination.iconSource
+                color: destination.selected ? KorvexTheme.primary : KorvexTheme.textOnSurfaceVariant
                 visible: destination.iconSource.length > 0
             }
             Text {
