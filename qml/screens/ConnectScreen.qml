@@ -52,6 +52,22 @@ Item {
         }
     }
 
+    // Why the tunnel failed, in words (the strip of the other pages says the same).
+    function failureText(code) {
+        if (code === "no_network_permission")
+            return qsTrId("noNetworkPermission")
+        if (code === "biometric_required_canceled")
+            return qsTrId("biometricRequiredCanceled")
+        return code
+    }
+
+    // Screen readers hear the state change wherever the focus is.
+    Announcer {
+        text: page.tunnelState === "error" && TunnelProvider.lastError.length > 0
+              ? qsTrId("error") + ": " + page.failureText(TunnelProvider.lastError)
+              : page.statusText(page.tunnelState)
+    }
+
     // The uptime ticker exists only while connected.
     Timer {
         objectName: "uptimeTicker"
@@ -122,6 +138,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: 8
                     tunnelState: page.tunnelState
+                    stateText: page.statusText(page.tunnelState)
                     onClicked: page.powerPressed()
                 }
 
