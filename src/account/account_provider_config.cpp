@@ -40,6 +40,9 @@ QCoro::Task<> AccountProvider::refreshConfig()
         _markAttempted();
         co_return;
     }
+    // Often started without waiting (the binder, a new selection): the model
+    // may be gone when the answer comes.
+    const QPointer<AccountProvider> self(this);
     const quint64 generation = _session.generation();
     std::optional<ClientConfigBlob> answer;
     bool rejected = false;
@@ -57,7 +60,7 @@ QCoro::Task<> AccountProvider::refreshConfig()
                       .arg(QString::fromUtf8(error.what())));
     }
     // Signed out, or into another account, while the answer was on its way.
-    if (_session.generation() != generation)
+    if (!self || _session.generation() != generation)
         co_return;
     if (rejected) {
         QCoro::Task<> handling = _onConfigRejected();
@@ -73,6 +76,7 @@ QCoro::Task<> AccountProvider::refreshConfig()
 QCoro::Task<> AccountProvider::_applyConfig(Json config, std::optional<QString> entityTag,
                                             quint64 generation)
 {
+    const QPointer<AccountProvider> self(this);
     std::optional<QString> protectedConfig;
     try {
         protectedConfig = co_await _protection.protect(QString::fromStdString(config.dump()));
@@ -80,7 +84,7 @@ QCoro::Task<> AccountProvider::_applyConfig(Json config, std::optional<QString> 
         Log::line(QStringLiteral("[account] config cache not written: %1")
                       .arg(QString::fromUtf8(error.what())));
     }
-    if (_session.generation() != generation)
+    if (!self || _session.generation() != generation)
         co_return;
     _config = std::move(config);
     _configEtag = std::move(entityTag);
@@ -123,9 +127,11 @@ QCoro::Task<> AccountProvider::_onConfigRejected()
         _markAttempted();
         co_return;
     }
+    const QPointer<AccountProvider> self(this);
     QCoro::Task<> clearing = _clearSessionLocal();
     co_await std::move(clearing);
-    emit changed();
+    if (self)
+        emit changed();
 }
 
 void AccountProvider::_markAttempted()
