@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
@@ -79,6 +81,7 @@ Flickable {
                 Repeater {
                     model: page.rows
                     delegate: RowLayout {
+                        id: summaryRow
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 12
@@ -91,7 +94,7 @@ Flickable {
                             Layout.preferredHeight: 20
                             sourceSize.width: 40
                             sourceSize.height: 40
-                            source: "qrc:/qt/qml/Korvex/icons/" + modelData.icon + ".svg"
+                            source: "qrc:/qt/qml/Korvex/icons/" + summaryRow.modelData.icon + ".svg"
                             color: KorvexTheme.textOnSurfaceVariant
                         }
                         ColumnLayout {
@@ -99,7 +102,7 @@ Flickable {
                             spacing: 2
                             Text {
                                 Layout.fillWidth: true
-                                text: modelData.title
+                                text: summaryRow.modelData.title
                                 wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignLeft
                                 font.family: KorvexTheme.fontFamily
@@ -107,9 +110,9 @@ Flickable {
                                 color: KorvexTheme.textOnSurfaceVariant
                             }
                             Text {
-                                objectName: "summaryAnswer_" + modelData.key
+                                objectName: "summaryAnswer_" + summaryRow.modelData.key
                                 Layout.fillWidth: true
-                                text: modelData.answer
+                                text: summaryRow.modelData.answer
                                 wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignLeft
                                 font.family: KorvexTheme.fontFamily

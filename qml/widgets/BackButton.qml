@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvex
 
 // The back arrow of a screen pushed over the main screen: it takes the
@@ -10,7 +9,7 @@ IconButton {
     // The pushed screen this button belongs to, and the stack holding it
     // (the screen's StackView.view; null when it is not on one).
     required property Item page
-    required property StackView view
+    required property var view
 
     objectName: "backButton"
     visible: view !== null

@@ -41,9 +41,27 @@ void loadFonts()
         QFontDatabase::addApplicationFont(fonts.next());
 }
 
+// Searches the visual tree and every object's children: a page in a Loader
+// and a popup declared in it are reachable only that way.
+QObject *findNamed(QObject *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QObject *child : root->children())
+        if (QObject *found = findNamed(child, name))
+            return found;
+    if (auto *item = qobject_cast<QQuickItem *>(root))
+        for (QQuickItem *child : item->childItems())
+            if (QObject *found = findNamed(child, name))
+                return found;
+    return nullptr;
+}
+
 void openDialog(QQuickWindow &window, const char *name)
 {
-    if (QObject *dialog = window.contentItem()->findChild<QObject *>(QLatin1String(name)))
+    if (QObject *dialog = findNamed(window.contentItem(), QLatin1String(name)))
         QMetaObject::invokeMethod(dialog, "open");
     else
         std::fprintf(stderr, "shots: no %s\n", name);
@@ -51,7 +69,7 @@ void openDialog(QQuickWindow &window, const char *name)
 
 QObject *named(QQuickWindow &window, const char *name)
 {
-    QObject *found = window.contentItem()->findChild<QObject *>(QLatin1String(name));
+    QObject *found = findNamed(window.contentItem(), QLatin1String(name));
     if (!found)
         std::fprintf(stderr, "shots: no %s\n", name);
     return found;
