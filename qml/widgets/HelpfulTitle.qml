@@ -16,7 +16,10 @@ RowLayout {
 
     Text {
         objectName: "titleText"
-        Layout.maximumWidth: root.width - (help.visible ? help.width + root.spacing : 0)
+        // Alone it takes the row; with the button it keeps its own width,
+        // so the button follows the text.
+        Layout.fillWidth: !help.visible
+        Layout.maximumWidth: help.visible ? root.width - help.width - root.spacing : -1
         text: root.title
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
@@ -34,5 +37,8 @@ RowLayout {
         body: root.body
         whenText: root.whenText
     }
-    Item { Layout.fillWidth: true }
+    Item {
+        Layout.fillWidth: true
+        visible: help.visible
+    }
 }
