@@ -13,6 +13,8 @@ Item {
 
     // Asks the main screen for the Routes page.
     signal goToRoutes()
+    // Asks the main screen for the setup assistant.
+    signal openSetupWizard()
 
     readonly property bool wide: Window.width >= 720
     readonly property string tunnelState: TunnelProvider.stateName
@@ -103,6 +105,7 @@ Item {
         ConnectHeader {
             Layout.fillWidth: true
             wide: page.wide
+            onSetupAssistant: page.openSetupWizard()
         }
 
         KillSwitchWarningBanner {

@@ -19,6 +19,7 @@
 #include "shell/user_agent.h"
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/system_event_service.h"
+#include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_provider.h"
 #include "speedtest/speed_test_service.h"
 #include "util/log.h"
@@ -103,6 +104,7 @@ void KorvexApp::_composeTunnel()
     _tunnel->bindSystemEvents(SystemEventService::instance());
     _registry->provide(_tunnel);
     _registry->provide(_splitTunnel);
+    _registry->provide(new SetupWizardFinisher(*_tunnel, *_preferences, this));
 }
 
 void KorvexApp::_registerLazyModels()
