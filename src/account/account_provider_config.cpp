@@ -79,7 +79,10 @@ QCoro::Task<> AccountProvider::_applyConfig(Json config, std::optional<QString> 
     const QPointer<AccountProvider> self(this);
     std::optional<QString> protectedConfig;
     try {
-        protectedConfig = co_await _protection.protect(QString::fromStdString(config.dump()));
+        // Named first: g++ 12 destroys a temporary made inside co_await twice.
+        const QString plain = QString::fromStdString(config.dump());
+        QCoro::Task<QString> protecting = _protection.protect(plain);
+        protectedConfig = co_await std::move(protecting);
     } catch (const std::exception &error) {
         Log::line(QStringLiteral("[account] config cache not written: %1")
                       .arg(QString::fromUtf8(error.what())));
