@@ -44,8 +44,12 @@ TestCase {
 
     function connectTunnel() {
         Rig.answerStart("")
+        const pushes = Rig.engineCallCount("setKillSwitch")
         TunnelProvider.connect()
         tryCompare(TunnelProvider, "stateName", "connected")
+        // The model sends the kill switch once it is up, on a worker: wait for
+        // it, or it could be counted as the change a test makes afterwards.
+        tryVerify(() => Rig.engineCallCount("setKillSwitch") > pushes)
     }
 
     function test_switchRowsReachTheModelAndTheStore_data() {
