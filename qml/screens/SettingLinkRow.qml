@@ -89,7 +89,8 @@ ItemDelegate {
             sourceSize.height: 36
             source: "qrc:/qt/qml/Korvex/icons/chevron.svg"
             color: KorvexTheme.textOnSurfaceVariant
-            mirror: row.mirrored
+            // Points the way the row reads, also where the control misses the page's mirroring.
+            mirror: row.mirrored || LocaleProvider.rightToLeft
         }
     }
 }
