@@ -21,35 +21,11 @@ Item {
         return mode === "light" ? qsTrId("themeLight") : mode === "dark" ? qsTrId("themeDark") : qsTrId("themeAuto")
     }
 
-    // Keyboard and screen-reader users move by focus: the focused row is
-    // scrolled into view, as a mouse user would scroll to it.
-    function reveal(item) {
-        let inside = item
-        while (inside && inside !== column)
-            inside = inside.parent
-        if (!inside)
-            return
-        const top = item.mapToItem(flick.contentItem, 0, 0).y - 16
-        const bottom = top + item.height + 32
-        if (top < flick.contentY)
-            flick.contentY = Math.max(0, top)
-        else if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(flick.contentHeight - flick.height, bottom - flick.height)
-    }
-
-    Connections {
-        target: screen.Window.window
-        function onActiveFocusItemChanged() { screen.reveal(screen.Window.activeFocusItem) }
-    }
-
-    Flickable {
+    FocusFollowingFlickable {
         id: flick
         objectName: "appSettingsFlick"
         anchors.fill: parent
         contentHeight: column.implicitHeight + column.y + 32
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
