@@ -1391,6 +1391,10 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Yes — launch at startup</source>
         <translation>بله — هنگام روشن شدن اجرا شود</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>بازگشت</translation>
+    </message>
     <message id="wizardBack">
         <source>Back</source>
         <translation>قبلی</translation>

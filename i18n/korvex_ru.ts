@@ -1401,6 +1401,10 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Yes — launch at startup</source>
         <translation>Да — запускать при старте системы</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
     <message id="wizardBack">
         <source>Back</source>
         <translation>Назад</translation>

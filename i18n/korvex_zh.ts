@@ -1391,6 +1391,10 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Yes — launch at startup</source>
         <translation>Yes — launch at startup</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
     <message id="wizardBack">
         <source>Back</source>
         <translation>Back</translation>

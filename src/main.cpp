@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
+#include "shell/application_exit.h"
 #include "shell/first_frame_watcher.h"
 #include "shell/korvex_app.h"
 #include "shell/scene_graph_choice.h"
@@ -66,7 +67,7 @@ QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, std::unique_ptr<
     SceneGraphChoice::apply(*sceneGraph);
     root = std::make_unique<KorvexApp>(bridge);
     if (!root->show()) {
-        QCoreApplication::exit(1);
+        ApplicationExit::request(1);
         co_return;
     }
     new FirstFrameWatcher(root->window(), sinceStart, std::move(options), root.get());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark on a real (or virtual) display: process start to first
-# frame and idle resident memory. Extra arguments: [runs] [idle-seconds].
+# frame and idle resident memory (signed out, then signed in), and CPU use
+# while connected and idle. Extra arguments: [runs] [idle-seconds].
 set -euo pipefail
 build=${1:-build/dev}
 shift || true
@@ -13,6 +14,11 @@ else
     xvfb-run -a -s "-screen 0 1280x1000x24" "$build/bin/bench_locations_scroll"
 fi
 if [ -n "${DISPLAY:-}" ]; then
-    exec "$build/bin/bench_startup" "$build/bin/korvex" "$@"
+    "$build/bin/bench_startup" "$build/bin/korvex" "$@"
+else
+    xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/bench_startup" "$build/bin/korvex" "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/bench_startup" "$build/bin/korvex" "$@"
+# Signed in: the main screen's first frame and memory, then a connected,
+# idle minute on the connect page (its own virtual display and bus).
+KORVEX_CLIENT_PATH="$build/bin/korvex" KORVEX_DEVSERVER_PATH="$build/bin/korvex-devserver" \
+    /usr/bin/python3 -B "$(dirname "$0")/../bench/bench_signed_in.py"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the client's screens to PNG under a virtual display, in both themes
-# as the screens that support them arrive. Output: <build>/screenshots/.
+# as the screens that support them arrive, with the software scene graph and
+# with OpenGL. Output: <build>/screenshots/ (software/ and opengl/ below it).
 set -euo pipefail
 build=${1:-build/dev}
 out="$build/screenshots"
@@ -15,7 +16,14 @@ shoot() { # name, extra client args...
         --screenshot "$out/$name.png" --quit-after-screenshot "$@" >/dev/null
     echo "shots: $out/$name.png"
 }
-shoot first-screen
+# Each scene graph the client may choose: the software one (chosen when the
+# host's OpenGL is only a software rasteriser) and OpenGL.
+shoot first-screen-software --scene-graph software
+shoot first-screen-opengl --scene-graph hardware
 
-# Every screen of the shell over fake models: both themes, every language.
-xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/screen_shots" "$out"
+# Every screen of the shell over fake models: both themes, every language,
+# drawn by each scene graph.
+QT_QUICK_BACKEND=software \
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/screen_shots" "$out/software"
+env -u QT_QUICK_BACKEND QSG_RHI_BACKEND=opengl \
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/screen_shots" "$out/opengl"

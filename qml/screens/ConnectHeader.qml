@@ -4,11 +4,13 @@ import QtQuick.Layouts
 import Korvex
 
 // The connect page's top line: the product name in the narrow layout (the
-// rail carries it in the wide one).
+// rail carries it in the wide one), then the setup assistant.
 RowLayout {
     id: header
 
     required property bool wide
+
+    signal setupAssistant()
 
     implicitHeight: 44
     spacing: 10
@@ -37,4 +39,11 @@ RowLayout {
     }
 
     Item { Layout.fillWidth: true; visible: header.wide }
+
+    IconButton {
+        objectName: "setupAssistantButton"
+        iconName: "wand"
+        tip: qsTrId("setupAssistantCardTitle")
+        onClicked: header.setupAssistant()
+    }
 }

@@ -13,6 +13,8 @@ Item {
 
     // Asks the main screen for the Routes page.
     signal goToRoutes()
+    // Asks the main screen for the setup assistant.
+    signal openSetupWizard()
 
     readonly property bool wide: Window.width >= 720
     readonly property string tunnelState: TunnelProvider.stateName
@@ -52,6 +54,22 @@ Item {
         }
     }
 
+    // Why the tunnel failed, in words (the strip of the other pages says the same).
+    function failureText(code) {
+        if (code === "no_network_permission")
+            return qsTrId("noNetworkPermission")
+        if (code === "biometric_required_canceled")
+            return qsTrId("biometricRequiredCanceled")
+        return code
+    }
+
+    // Screen readers hear the state change wherever the focus is.
+    Announcer {
+        text: page.tunnelState === "error" && TunnelProvider.lastError.length > 0
+              ? qsTrId("error") + ": " + page.failureText(TunnelProvider.lastError)
+              : page.statusText(page.tunnelState)
+    }
+
     // The uptime ticker exists only while connected.
     Timer {
         objectName: "uptimeTicker"
@@ -87,6 +105,7 @@ Item {
         ConnectHeader {
             Layout.fillWidth: true
             wide: page.wide
+            onSetupAssistant: page.openSetupWizard()
         }
 
         KillSwitchWarningBanner {
@@ -122,6 +141,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: 8
                     tunnelState: page.tunnelState
+                    stateText: page.statusText(page.tunnelState)
                     onClicked: page.powerPressed()
                 }
 

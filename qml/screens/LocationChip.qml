@@ -33,6 +33,7 @@ AbstractButton {
     Accessible.name: regionLabel
     Accessible.onPressAction: chip.clicked()
     Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
 
     background: Rectangle {
         radius: height / 2

@@ -111,6 +111,8 @@ ColumnLayout {
         ToolTip.text: Accessible.name
         Accessible.name: form.passwordVisible ? qsTrId("hidePassword") : qsTrId("showPassword")
         Accessible.onPressAction: eye.clicked()
+        Keys.onReturnPressed: eye.clicked()
+        Keys.onEnterPressed: eye.clicked()
         onClicked: form.passwordVisible = !form.passwordVisible
     }
 

@@ -97,11 +97,13 @@ Item {
             sourceComponent: [connectPage, routesPage, accountPage, settingsPage][screen.currentPage]
         }
 
-        // The connect page's way to the location choice.
+        // The pages' ways to the location choice and to the pushed screens.
         Connections {
             target: page.item
             ignoreUnknownSignals: true
             function onGoToRoutes() { screen.currentPage = 1 }
+            function onOpenSetupWizard() { pushed.openSetupWizard() }
+            function onOpenSpeedTest() { pushed.openSpeedTest() }
         }
 
         ConnectionStatusBar {
@@ -126,6 +128,11 @@ Item {
         onActivated: index => screen.selectDestination(index)
     }
 
+    PageStack {
+        id: pushed
+        anchors.fill: parent
+    }
+
     Component {
         id: connectPage
         ConnectScreen {}
@@ -143,6 +150,6 @@ Item {
 
     Component {
         id: settingsPage
-        BasicSettingsPage {}
+        AppSettingsScreen {}
     }
 }

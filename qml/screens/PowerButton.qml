@@ -14,6 +14,8 @@ AbstractButton {
     objectName: "powerButton"
 
     required property string tunnelState
+    // The state in words, for screen readers.
+    property string stateText: tunnelState
 
     readonly property color stateColor: {
         switch (tunnelState) {
@@ -36,7 +38,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: "Power"
-    Accessible.description: tunnelState
+    Accessible.description: stateText
     Accessible.onPressAction: button.clicked()
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()

@@ -46,6 +46,18 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: bar.text
     Accessible.onPressAction: bar.tapped()
+    // Reachable from the keyboard like any button while it is shown.
+    activeFocusOnTab: shown
+    Keys.onReturnPressed: bar.tapped()
+    Keys.onEnterPressed: bar.tapped()
+    Keys.onSpacePressed: bar.tapped()
+    border.width: activeFocus ? 2 : 0
+    border.color: KorvexTheme.primary
+
+    // Only heard while the strip is shown: on the connect page it is not.
+    Announcer {
+        text: bar.text
+    }
 
     // Under the row, so a press on the action button stays the button's.
     MouseArea {

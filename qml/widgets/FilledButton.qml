@@ -22,6 +22,9 @@ Button {
     font.capitalization: Font.MixedCase
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // Enter and Return act as Space does, as on other desktop buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Text {
         text: control.text

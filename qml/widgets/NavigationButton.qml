@@ -16,6 +16,8 @@ AbstractButton {
     Accessible.name: text
     Accessible.checked: selected
     Accessible.onPressAction: destination.clicked()
+    Keys.onReturnPressed: destination.clicked()
+    Keys.onEnterPressed: destination.clicked()
     focusPolicy: Qt.StrongFocus
     implicitHeight: horizontal ? 48 : 64
     implicitWidth: horizontal ? 180 : 80
@@ -37,7 +39,7 @@ AbstractButton {
             anchors.left: destination.horizontal ? parent.left : undefined
             anchors.leftMargin: 16
 
-            // Tinted like the label, so the icons read in both themes.
+            // Tinted like the label, so the icons show in the dark theme too.
             IconImage {
                 width: 24
                 height: 24
@@ -45,8 +47,8 @@ AbstractButton {
                 sourceSize.height: 24
                 source: destination.selected && destination.selectedIconSource.length > 0
                         ? destination.selectedIconSource : destination.iconSource
-                visible: destination.iconSource.length > 0
                 color: destination.selected ? KorvexTheme.primary : KorvexTheme.textOnSurfaceVariant
+                visible: destination.iconSource.length > 0
             }
             Text {
                 text: destination.text

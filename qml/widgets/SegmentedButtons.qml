@@ -40,6 +40,9 @@ Rectangle {
                 Accessible.name: modelData.label
                 Accessible.checked: modelData.selected
                 Accessible.onPressAction: segment.clicked()
+                focusPolicy: Qt.StrongFocus
+                Keys.onReturnPressed: segment.clicked()
+                Keys.onEnterPressed: segment.clicked()
                 background: Rectangle {
                     radius: segment.modelData.radius
                     color: segment.modelData.selected ? KorvexTheme.selectedTint : "transparent"

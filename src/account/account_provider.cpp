@@ -237,13 +237,15 @@ QCoro::Task<> AccountProvider::_pullMe()
     const std::shared_ptr<AccountService> service = this->service();
     if (!service || !signedIn())
         co_return;
+    // Started without waiting: the model may be gone when the answer comes.
+    const QPointer<AccountProvider> self(this);
     const quint64 generation = _session.generation();
     bool rejected = false;
     try {
         Operation<MeResponse> getMe = [service](QString token) { return service->getMe(token); };
         QCoro::Task<MeResponse> pulling = _withAccess<MeResponse>(std::move(getMe));
         const MeResponse me = co_await std::move(pulling);
-        if (_session.generation() != generation)
+        if (!self || _session.generation() != generation)
             co_return;
         _me = me;
         _setPreference(kMeCacheKey, jsonText(me.toCacheJson()));
@@ -254,7 +256,7 @@ QCoro::Task<> AccountProvider::_pullMe()
         // The cached profile stays.
     }
     // Only the session this pull began with may be cleared by its rejection.
-    if (rejected && _session.generation() == generation && _authRejectionIsGenuine()) {
+    if (rejected && self && _session.generation() == generation && _authRejectionIsGenuine()) {
         QCoro::Task<> clearing = _clearSessionLocal();
         co_await std::move(clearing);
     }

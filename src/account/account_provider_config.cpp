@@ -46,6 +46,9 @@ QCoro::Task<bool> AccountProvider::_refreshConfig()
         _markAttempted();
         co_return false;
     }
+    // Often started without waiting (the binder, a new selection): the model
+    // may be gone when the answer comes.
+    const QPointer<AccountProvider> self(this);
     const quint64 generation = _session.generation();
     std::optional<ClientConfigBlob> answer;
     bool rejected = false;
@@ -63,7 +66,7 @@ QCoro::Task<bool> AccountProvider::_refreshConfig()
                       .arg(QString::fromUtf8(error.what())));
     }
     // Signed out, or into another account, while the answer was on its way.
-    if (_session.generation() != generation)
+    if (!self || _session.generation() != generation)
         co_return false;
     if (rejected) {
         QCoro::Task<> handling = _onConfigRejected();
@@ -81,14 +84,18 @@ QCoro::Task<bool> AccountProvider::_refreshConfig()
 QCoro::Task<> AccountProvider::_applyConfig(Json config, std::optional<QString> entityTag,
                                             quint64 generation)
 {
+    const QPointer<AccountProvider> self(this);
     std::optional<QString> protectedConfig;
     try {
-        protectedConfig = co_await _protection.protect(QString::fromStdString(config.dump()));
+        // Named first: g++ 12 destroys a temporary made inside co_await twice.
+        const QString plain = QString::fromStdString(config.dump());
+        QCoro::Task<QString> protecting = _protection.protect(plain);
+        protectedConfig = co_await std::move(protecting);
     } catch (const std::exception &error) {
         Log::line(QStringLiteral("[account] config cache not written: %1")
                       .arg(QString::fromUtf8(error.what())));
     }
-    if (_session.generation() != generation)
+    if (!self || _session.generation() != generation)
         co_return;
     _config = std::move(config);
     _configEtag = std::move(entityTag);
@@ -131,9 +138,11 @@ QCoro::Task<> AccountProvider::_onConfigRejected()
         _markAttempted();
         co_return;
     }
+    const QPointer<AccountProvider> self(this);
     QCoro::Task<> clearing = _clearSessionLocal();
     co_await std::move(clearing);
-    emit changed();
+    if (self)
+        emit changed();
 }
 
 void AccountProvider::_markAttempted()

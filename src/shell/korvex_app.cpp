@@ -14,10 +14,12 @@
 #include "shell/host_platform.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
+#include "shell/secret_field_guard.h"
 #include "shell/theme_provider.h"
 #include "shell/user_agent.h"
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/system_event_service.h"
+#include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_provider.h"
 #include "speedtest/speed_test_service.h"
 #include "util/log.h"
@@ -39,6 +41,31 @@ const QString fontFolder = QStringLiteral(":/assets/fonts");
 bool platformPaletteIsDark()
 {
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+// The account server: fixed by the build. Development builds alone may be
+// pointed elsewhere, so that tests can run their own server on a free port;
+// a release build never lets the environment decide where credentials go.
+QString accountServerUrl()
+{
+#ifdef KORVEX_SERVER_URL_FROM_ENV
+    const QString fromEnvironment = qEnvironmentVariable("KORVEX_SERVER_URL");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+#endif
+    return QString::fromUtf8(BuildConfig::defaultServerUrl);
+}
+
+// The root window's QML. Development builds let a test name another (one
+// that cannot be built) to see the process end with an error.
+QUrl rootQmlUrl()
+{
+#ifdef KORVEX_ROOT_QML_FROM_ENV
+    const QString fromEnvironment = qEnvironmentVariable("KORVEX_ROOT_QML");
+    if (!fromEnvironment.isEmpty())
+        return QUrl(fromEnvironment);
+#endif
+    return rootQml;
 }
 
 } // namespace
@@ -79,6 +106,7 @@ void KorvexApp::_composeTunnel()
     _registry->provide(_splitTunnel);
     // The locations view probes servers through the engine.
     _registry->provide(&_bridge);
+    _registry->provide(new SetupWizardFinisher(*_tunnel, *_preferences, this));
 }
 
 void KorvexApp::_registerLazyModels()
@@ -96,7 +124,9 @@ void KorvexApp::_registerLazyModels()
 bool KorvexApp::show()
 {
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    _engine.load(rootQml);
+    SecretFieldGuard::install(_engine);
+    _engine.load(rootQmlUrl());
+    SecretFieldGuard::install(_engine);
     if (window()) {
         // The title bar could not follow the theme before the window existed.
         if (auto *theme = _registry->get<ThemeProvider>())
@@ -124,7 +154,7 @@ AccountProvider *KorvexApp::_createAccountProvider()
     _accountProvider = std::make_unique<AccountProvider>(AccountProvider::Environment{
         *_preferences, *_secureStore, *_dataProtection, _bridge, *_deviceIds,
         agent.userAgentString(), agent.platformTag(),
-        QString::fromUtf8(BuildConfig::defaultServerUrl)});
+        accountServerUrl()});
     _accountProvider->load();
     return _accountProvider.get();
 }

@@ -36,6 +36,7 @@ private slots:
     void startsWithEngineBesideExecutable();
     void startsWithoutEngine();
     void savesScreenshotOfFirstScreen();
+    void endsWhenTheRootWindowCannotBeBuilt();
 };
 
 void TestE2eStartup::startsWithEngineBesideExecutable()
@@ -96,6 +97,25 @@ void TestE2eStartup::savesScreenshotOfFirstScreen()
     QVERIFY2(!image.isNull(), qPrintable(client.allOutput()));
     QVERIFY(image.width() >= 360 && image.height() >= 560);
     QVERIFY(indexOfLine(client.lines(), QStringLiteral("[korvex] screenshot saved: ")) >= 0);
+}
+
+void TestE2eStartup::endsWhenTheRootWindowCannotBeBuilt()
+{
+    // A root whose QML does not build: it imports a module that is nowhere.
+    TempHome home;
+    const QString root = home.path() + QStringLiteral("/BrokenRoot.qml");
+    QFile broken(root);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("import QtQuick\nimport Korvex.NoSuchModule\nWindow { visible: true }\n");
+    broken.close();
+
+    ClientProcess client(ClientProcess::builtExecutable(), home);
+    client.setEnvironmentValue(QStringLiteral("KORVEX_ROOT_QML"), QUrl::fromLocalFile(root).toString());
+    QVERIFY(client.start());
+    QVERIFY2(client.waitForExit(startTimeoutMs), qPrintable(client.allOutput()));
+    QCOMPARE(client.exitCode(), 1);
+    QVERIFY(indexOfLine(client.lines(), QStringLiteral("[korvex] root window could not be built")) >= 0);
+    QCOMPARE(indexOfLine(client.lines(), firstFrameLine), -1);
 }
 
 QTEST_GUILESS_MAIN(TestE2eStartup)

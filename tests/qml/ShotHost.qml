@@ -23,7 +23,19 @@ ApplicationWindow {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.screen === "login" ? login : main
+        sourceComponent: root.screen === "login" ? login : root.screen === "network" ? network : main
+    }
+
+    // The network card as the Routes page holds it.
+    Component {
+        id: network
+        Item {
+            NetworkSettingsSection {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 32
+                width: Math.min(parent.width - 40, 640)
+            }
+        }
     }
 
     Component {

@@ -11,6 +11,7 @@
 #include "platform/system_theme_watch.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
+#include "tunnel/setup_wizard_finisher.h"
 
 #include <QQmlEngine>
 #include <QTest>
@@ -52,6 +53,7 @@ struct ScreenRig::Parts
     LocaleProvider locales{tunnel.prefs, {QStringLiteral("en")}};
     ThemeProvider theme{tunnel.prefs, ThemeProvider::Host{std::make_unique<SilentThemeWatch>(),
                                                           [](bool) {}, [] { return true; }}};
+    SetupWizardFinisher setupWizard{*tunnel.tunnel, tunnel.prefs};
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -130,6 +132,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(_parts->tunnel.split.get());
     registry->provide(_parts->account.get());
     registry->provide(&_parts->tunnel.bridge);
+    registry->provide(&_parts->setupWizard);
 }
 
 TunnelProvider &ScreenRig::tunnel()
@@ -183,6 +186,37 @@ QString ScreenRig::lastSignInBody() const
 int ScreenRig::signInCount() const
 {
     return int(_parts->signInBodies.size());
+}
+
+bool ScreenRig::stored(const QString &key) const
+{
+    return _parts->tunnel.prefs.contains(key);
+}
+
+bool ScreenRig::storedBoolean(const QString &key) const
+{
+    return _parts->tunnel.prefs.boolean(key).value_or(false);
+}
+
+void ScreenRig::removeStored(const QString &key)
+{
+    _parts->tunnel.prefs.remove(key);
+}
+
+int ScreenRig::engineCallCount(const QString &exportName) const
+{
+    return _parts->tunnel.engine.callCount(exportName);
+}
+
+QStringList ScreenRig::lastEngineArgs(const QString &exportName) const
+{
+    const auto call = _parts->tunnel.engine.lastCall(exportName);
+    return call ? call->args : QStringList();
+}
+
+void ScreenRig::answerEngine(const QString &exportName, const QString &answer)
+{
+    _parts->tunnel.engine.answer(exportName, answer);
 }
 
 void ScreenRig::setTheme(const QString &mode)

@@ -41,6 +41,15 @@ public:
     // The body of the last sign-in or sign-up request, "" before one.
     Q_INVOKABLE QString lastSignInBody() const;
     Q_INVOKABLE int signInCount() const;
+    // The tunnel model's preference store.
+    Q_INVOKABLE bool stored(const QString &key) const;
+    Q_INVOKABLE bool storedBoolean(const QString &key) const;
+    Q_INVOKABLE void removeStored(const QString &key);
+    // What the fake engine was asked: how often an export was called, the
+    // arguments of its last call, and its answer from now on.
+    Q_INVOKABLE int engineCallCount(const QString &exportName) const;
+    Q_INVOKABLE QStringList lastEngineArgs(const QString &exportName) const;
+    Q_INVOKABLE void answerEngine(const QString &exportName, const QString &answer);
 
     // Signed in with this profile (JSON of /v1/me); the config answers
     // as set below. False when the sign-in did not succeed.

@@ -43,9 +43,27 @@ void loadFonts()
         QFontDatabase::addApplicationFont(fonts.next());
 }
 
+// Searches the visual tree and every object's children: a page in a Loader
+// and a popup declared in it are reachable only that way.
+QObject *findNamed(QObject *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QObject *child : root->children())
+        if (QObject *found = findNamed(child, name))
+            return found;
+    if (auto *item = qobject_cast<QQuickItem *>(root))
+        for (QQuickItem *child : item->childItems())
+            if (QObject *found = findNamed(child, name))
+                return found;
+    return nullptr;
+}
+
 void openDialog(QQuickWindow &window, const char *name)
 {
-    if (QObject *dialog = window.findChild<QObject *>(QLatin1String(name)))
+    if (QObject *dialog = findNamed(window.contentItem(), QLatin1String(name)))
         QMetaObject::invokeMethod(dialog, "open");
     else
         std::fprintf(stderr, "shots: no %s\n", name);
@@ -66,6 +84,49 @@ void measuredLocations(QQuickWindow &window)
                                                {"kz-1", 88}, {"br-1", -1}};
     for (const auto &[id, ms] : latencies)
         rows->setLatency(id, ms);
+}
+
+QObject *named(QQuickWindow &window, const char *name)
+{
+    QObject *found = findNamed(window.contentItem(), QLatin1String(name));
+    if (!found)
+        std::fprintf(stderr, "shots: no %s\n", name);
+    return found;
+}
+
+// Calls a QML function of a named object, when it is there.
+void call(QQuickWindow &window, const char *name, const char *method, const QVariantList &args = {})
+{
+    QObject *target = named(window, name);
+    if (!target)
+        return;
+    QGenericArgument a[3];
+    for (int i = 0; i < args.size() && i < 3; ++i)
+        a[i] = Q_ARG(QVariant, args[i]);
+    QMetaObject::invokeMethod(target, method, a[0], a[1], a[2]);
+}
+
+void scrollToEnd(QQuickWindow &window, const char *name)
+{
+    if (QObject *flick = named(window, name)) {
+        const qreal end = flick->property("contentHeight").toReal() - flick->property("height").toReal();
+        flick->setProperty("contentY", qMax<qreal>(0, end));
+    }
+}
+
+// The setup assistant on a page, or on its summary after a few answers.
+void wizardAt(QQuickWindow &window, int page)
+{
+    call(window, "pageStack", "openSetupWizard");
+    QTest::qWait(400);
+    call(window, "setupWizard", "choose", {0, true});
+    if (page < 5)
+        return;
+    call(window, "setupWizard", "choose", {1, true});
+    call(window, "setupWizard", "choose", {3, QStringLiteral("9.9.9.9:53")});
+    call(window, "setupWizard", "choose", {4, false});
+    if (QObject *wizard = named(window, "setupWizard"))
+        wizard->setProperty("currentPage", page);
 }
 
 bool take(QQmlEngine &engine, const Shot &shot, const QString &path)
@@ -117,6 +178,33 @@ int main(int argc, char **argv)
         failures += ok ? 0 : 1;
     };
 
+    // The settings page whole, its sheets, the network card (locked while
+    // connected), the setup assistant and the pushed speed test.
+    const auto shootSettings = [&](const QString &suffix) {
+        const QString s = u'-' + suffix;
+        const QString main = QStringLiteral("main");
+        shoot(QStringLiteral("settings-full") + s, main, 3, 1100, 1400);
+        shoot(QStringLiteral("settings-end") + s, main, 3, 1100, 720,
+              [](QQuickWindow &w) { scrollToEnd(w, "appSettingsFlick"); });
+        shoot(QStringLiteral("settings-help") + s, main, 3, 1100, 720,
+              [](QQuickWindow &w) { call(w, "killSwitchRowHelp", "open"); });
+        shoot(QStringLiteral("settings-fingerprint") + s, main, 3, 1100, 720,
+              [](QQuickWindow &w) { openDialog(w, "fingerprintPicker"); });
+        shoot(QStringLiteral("network") + s, QStringLiteral("network"), 0, 900, 420);
+        shoot(QStringLiteral("network-dns") + s, QStringLiteral("network"), 0, 900, 720,
+              [](QQuickWindow &w) { openDialog(w, "dnsPicker"); });
+        shoot(QStringLiteral("wizard") + s, main, 0, 1100, 720, [](QQuickWindow &w) { wizardAt(w, 0); });
+        shoot(QStringLiteral("wizard-narrow") + s, main, 0, 420, 760, [](QQuickWindow &w) { wizardAt(w, 0); });
+        shoot(QStringLiteral("wizard-summary") + s, main, 0, 1100, 720, [](QQuickWindow &w) { wizardAt(w, 5); });
+        shoot(QStringLiteral("speedtest-pushed") + s, main, 3, 1100, 720,
+              [](QQuickWindow &w) { call(w, "pageStack", "openSpeedTest"); });
+        if (rig.showConnected())
+            shoot(QStringLiteral("network-locked") + s, QStringLiteral("network"), 0, 900, 420);
+        else
+            ++failures;
+        rig.showDisconnected();
+    };
+
     for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         rig.setTheme(theme);
         rig.setLanguage(QStringLiteral("en"));
@@ -150,6 +238,7 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("killswitch-confirm-") + theme, QStringLiteral("main"), 0, 1100, 720,
                [](QQuickWindow &w) { openDialog(w, "killSwitchConfirmDialog"); });
         rig.showDisconnected();
+        shootSettings(theme);
     }
 
     rig.setTheme(QStringLiteral("dark"));
@@ -167,6 +256,8 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("account-") + language, QStringLiteral("main"), 2);
     }
     rig.setLanguage(QStringLiteral("fa"));
+    rig.showDisconnected();
+    shootSettings(QStringLiteral("fa"));
     rig.showSignedOut();
     shoot(QStringLiteral("login-fa"), QStringLiteral("login"), 0, 1100, 760);
     rig.showDisconnected();

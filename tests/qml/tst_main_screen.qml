@@ -70,11 +70,11 @@ TestCase {
         const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
         verify(Find.named(screen, "connectScreen"))
         screen.currentPage = 3
-        verify(Find.named(screen, "settingsPage"))
+        verify(Find.named(screen, "appSettingsScreen"))
         compare(Find.named(screen, "connectScreen"), null)
         screen.currentPage = 1
         verify(Find.named(screen, "routesScreen"))
-        compare(Find.named(screen, "settingsPage"), null)
+        compare(Find.named(screen, "appSettingsScreen"), null)
     }
 
     function test_statusBarHiddenOnTheConnectPageWhateverTheState() {

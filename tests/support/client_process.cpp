@@ -1,5 +1,6 @@
 #include "support/client_process.h"
 
+#include "support/stop_process.h"
 #include "support/temp_home.h"
 
 #include <QDeadlineTimer>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int stopGraceMs = 5000;
 
 } // namespace
 
@@ -26,9 +26,9 @@ ClientProcess::ClientProcess(const QString &executable, const TempHome &home)
     _environment.insert(QStringLiteral("XDG_STATE_HOME"), home.stateDir());
     _environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.cacheDir());
     _process.setProcessChannelMode(QProcess::SeparateChannels);
-    QObject::connect(&_process, &QProcess::readyReadStandardOutput, [this] { _collect(); });
+    QObject::connect(&_process, &QProcess::readyReadStandardOutput, [this] { _output.readOutput(_process); });
     QObject::connect(&_process, &QProcess::readyReadStandardError,
-                     [this] { _stderr += _process.readAllStandardError(); });
+                     [this] { _output.readErrors(_process); });
 }
 
 ClientProcess::~ClientProcess()
@@ -58,48 +58,32 @@ bool ClientProcess::waitForLine(const QString &fragment, int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     QSignalSpy output(&_process, &QProcess::readyReadStandardOutput);
     while (true) {
-        for (const QString &line : std::as_const(_lines)) {
+        for (const QString &line : _output.lines()) {
             if (line.contains(fragment))
                 return true;
         }
         if (_process.state() == QProcess::NotRunning || deadline.hasExpired())
             return false;
         output.wait(int(qMax<qint64>(1, deadline.remainingTime())));
-        _collect();
+        _output.readOutput(_process);
     }
 }
 
 bool ClientProcess::waitForExit(int timeoutMs)
 {
     const bool exited = _process.state() == QProcess::NotRunning || _process.waitForFinished(timeoutMs);
-    _collect();
+    _output.readOutput(_process);
     return exited;
 }
 
 void ClientProcess::stop()
 {
-    if (_process.state() == QProcess::NotRunning)
-        return;
-    _process.terminate();
-    if (!_process.waitForFinished(stopGraceMs)) {
-        _process.kill();
-        _process.waitForFinished(stopGraceMs);
-    }
-    _collect();
+    stopProcess(_process);
+    _output.readOutput(_process);
 }
 
 QString ClientProcess::allOutput() const
 {
-    return _lines.join(QLatin1Char('\n')) + QStringLiteral("\n--- stderr ---\n")
-           + QString::fromUtf8(_stderr);
+    return _output.all();
 }
 
-void ClientProcess::_collect()
-{
-    _partial += _process.readAllStandardOutput();
-    qsizetype newline;
-    while ((newline = _partial.indexOf('\n')) >= 0) {
-        _lines.append(QString::fromUtf8(_partial.left(newline)));
-        _partial.remove(0, newline + 1);
-    }
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/process_output.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -27,19 +29,15 @@ public:
     bool waitForExit(int timeoutMs);
     void stop();
 
-    QStringList lines() const { return _lines; }
+    QStringList lines() const { return _output.lines(); }
     QString allOutput() const;
     qint64 pid() const { return _process.processId(); }
     int exitCode() const { return _process.exitCode(); }
 
 private:
-    void _collect();
-
     QString _executable;
     QStringList _arguments;
     QProcessEnvironment _environment;
     QProcess _process;
-    QByteArray _partial;
-    QStringList _lines;
-    QByteArray _stderr;
+    ProcessOutput _output;
 };

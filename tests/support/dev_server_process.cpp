@@ -1,5 +1,6 @@
 #include "support/dev_server_process.h"
 
+#include "support/stop_process.h"
 #include "support/temp_home.h"
 
 #include <httplib.h>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kStopGraceMs = 5000;
 constexpr time_t kControlTimeoutSeconds = 10;
 
 } // namespace
@@ -27,9 +27,9 @@ DevServerProcess::DevServerProcess(const TempHome &home, const QStringList &extr
                              QStringLiteral("--state"), _stateFile}
                  + extraArguments;
     _process.setProcessChannelMode(QProcess::SeparateChannels);
-    QObject::connect(&_process, &QProcess::readyReadStandardOutput, [this] { _collect(); });
+    QObject::connect(&_process, &QProcess::readyReadStandardOutput, [this] { _output.readOutput(_process); });
     QObject::connect(&_process, &QProcess::readyReadStandardError,
-                     [this] { _stderr += _process.readAllStandardError(); });
+                     [this] { _output.readErrors(_process); });
 }
 
 DevServerProcess::~DevServerProcess()
@@ -46,8 +46,8 @@ bool DevServerProcess::start(int timeoutMs)
         return false;
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
-        _collect();
-        for (const QString &line : std::as_const(_lines)) {
+        _output.readOutput(_process);
+        for (const QString &line : _output.lines()) {
             const auto match = listening.match(line);
             if (match.hasMatch()) {
                 _baseUrl = match.captured(1);
@@ -63,14 +63,8 @@ bool DevServerProcess::start(int timeoutMs)
 
 void DevServerProcess::stop()
 {
-    if (_process.state() == QProcess::NotRunning)
-        return;
-    _process.terminate();
-    if (!_process.waitForFinished(kStopGraceMs)) {
-        _process.kill();
-        _process.waitForFinished(kStopGraceMs);
-    }
-    _collect();
+    stopProcess(_process);
+    _output.readOutput(_process);
 }
 
 QString DevServerProcess::origin() const
@@ -82,8 +76,7 @@ QString DevServerProcess::origin() const
 
 QString DevServerProcess::allOutput() const
 {
-    return _lines.join(QLatin1Char('\n')) + QStringLiteral("\n--- stderr ---\n")
-           + QString::fromUtf8(_stderr);
+    return _output.all();
 }
 
 DevServerProcess::Reply DevServerProcess::send(const QByteArray &method, const QString &path,
@@ -200,12 +193,3 @@ bool DevServerProcess::clearRecordedRequests() const
     return request("DELETE", QStringLiteral("/_dev/requests")) == 204;
 }
 
-void DevServerProcess::_collect()
-{
-    _partial += _process.readAllStandardOutput();
-    qsizetype newline;
-    while ((newline = _partial.indexOf('\n')) >= 0) {
-        _lines.append(QString::fromUtf8(_partial.left(newline)));
-        _partial.remove(0, newline + 1);
-    }
-}

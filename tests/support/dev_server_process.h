@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/process_output.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -44,7 +46,7 @@ public:
     QString origin() const; // baseUrl without "/api": the web origin
     quint16 port() const { return _port; }
     QString stateFile() const { return _stateFile; }
-    QStringList outputLines() const { return _lines; }
+    QStringList outputLines() const { return _output.lines(); }
     QString allOutput() const;
 
     struct Reply
@@ -80,14 +82,10 @@ public:
     bool clearRecordedRequests() const;
 
 private:
-    void _collect();
-
     QProcess _process;
     QStringList _arguments;
     QString _stateFile;
     QString _baseUrl;
     quint16 _port = 0;
-    QByteArray _partial;
-    QStringList _lines;
-    QByteArray _stderr;
+    ProcessOutput _output;
 };

@@ -21,15 +21,25 @@ Page {
 
     header: ColumnLayout {
         spacing: 0
-        Label {
+        RowLayout {
             Layout.fillWidth: true
             Layout.margins: 16
-            text: screen.title
-            color: KorvexTheme.textOnSurface
-            font.pixelSize: 20
-            font.weight: Font.Bold
-            font.letterSpacing: -0.3
-            Accessible.role: Accessible.Heading
+            Layout.leftMargin: back.visible ? 8 : 16
+            spacing: 4
+            BackButton {
+                id: back
+                page: screen
+                view: screen.StackView.view
+            }
+            Label {
+                Layout.fillWidth: true
+                text: screen.title
+                color: KorvexTheme.textOnSurface
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                font.letterSpacing: -0.3
+                Accessible.role: Accessible.Heading
+            }
         }
         TabBar {
             id: tabs

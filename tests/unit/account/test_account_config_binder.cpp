@@ -12,6 +12,7 @@
 #include "tunnel/tunnel_provider.h"
 #include "support/fake_engine.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +145,45 @@ private slots:
         startBinder(std::chrono::milliseconds(10));
         while (_configRequests < 3)
             QVERIFY(_server->waitForRequests(_server->requests().size() + 1));
+    }
+
+    void returningToTheForegroundRefreshesTheConfig()
+    {
+        loadAccount(configBody("i1"));
+        startBinder();
+        QVERIFY(waitApplied(1));
+        // The first frame's refresh has ended once it marked the attempt.
+        QSignalSpy accountChanged(_account.get(), &AccountProvider::changed);
+        while (!_account->configAttempted())
+            QVERIFY(accountChanged.wait());
+        const int before = _configRequests;
+        _configAnswer = ScriptedResponse::json(200, configBody("i2"));
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(waitApplied(2));
+        QCOMPARE(_configRequests, before + 1);
+        QCOMPARE(*_binder->lastAppliedEtag(), QString("i2|e|10.0.0.1:443,10.0.0.2:443"));
+    }
+
+    // The first hand-over of the run connects when the user asked for it;
+    // later ones leave the tunnel as the user left it.
+    void onlyTheFirstHandOverConnects()
+    {
+        // Connecting at start is a setting the run finds when it loads.
+        awaitTask(_tunnel->setAutoConnect(true).task());
+        awaitTask(_tunnel->loadConfig().task());
+        loadAccount(configBody("i1"));
+        QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::changed);
+        startBinder();
+        QVERIFY(waitApplied(1));
+        while (_tunnel->state() != TunnelState::Connected)
+            QVERIFY(tunnelChanged.wait());
+        awaitTask(_tunnel->disconnect().task());
+        _configAnswer = ScriptedResponse::json(200, configBody("i2"));
+        awaitTask(_account->refreshConfig());
+        QVERIFY(waitApplied(2));
+        QCOMPARE(_tunnel->state(), TunnelState::Disconnected);
+        QCOMPARE(_engine.callCount("startDesktopVPN") + _engine.callCount("startTunnel"), 1);
     }
 
 private:

@@ -34,17 +34,17 @@ private slots:
         expected.userId = "user-7";
         expected.psk = "psk-secret";
         QCOMPARE(configs.first(), expected);
-        // Everything else is the record's defaults, as the engine expects them.
-        QCOMPARE(configs.first().toMap().dump(),
-                 Json::parse(R"({"server":"10.0.0.1:443","transport":"tls","sni":"edge.example",
-                    "fingerprint":"chrome","user_id":"user-7","psk":"psk-secret",
-                    "listen":"127.0.0.1:10800","rotation_threshold_kb":12,
-                    "traffic_profile":"browsing","dns_upstream":"1.1.1.1:53","disable_ipv6":true,
-                    "system_kill_switch":false,"dns_listen":"127.0.0.1:53",
-                    "split_tunnel_mode":"exclude","split_tunnel_cidrs":[],
-                    "split_tunnel_domains":[],"kill_switch":false,
-                    "tls_fingerprint_override":""})")
-                     .dump());
+        // Everything else is the record's defaults, as the engine expects them:
+        // no fingerprint override key while there is none, and the clock
+        // check against the built-in server last.
+        Json request = Json::parse(R"({"server":"10.0.0.1:443","transport":"tls",
+            "sni":"edge.example","fingerprint":"chrome","user_id":"user-7","psk":"psk-secret",
+            "listen":"127.0.0.1:10800","rotation_threshold_kb":12,"traffic_profile":"browsing",
+            "dns_upstream":"1.1.1.1:53","disable_ipv6":true,"system_kill_switch":false,
+            "dns_listen":"127.0.0.1:53","split_tunnel_mode":"exclude","split_tunnel_cidrs":[],
+            "split_tunnel_domains":[],"kill_switch":false})");
+        request["skew_check_url"] = BuildConfig::defaultServerUrl;
+        QCOMPARE(configs.first().toMap().dump(), request.dump());
     }
 
     void whichAddressANodeGives_data()

@@ -209,6 +209,64 @@ private slots:
         QVERIFY(!_provider->loginError());
     }
 
+    // A session from a QR sign-in is taken over like a signed-in one, and
+    // the sign-in state of the screens is left as it was.
+    void anAdoptedSessionIsStoredAndFetchesProfileAndConfig()
+    {
+        loadSignedOut();
+        _server->expect("POST", "/v1/auth/login", ScriptedResponse::json(401, "{}"));
+        QVERIFY(!awaitTask(_provider->login("ann@example.org", "pw-secret-1", "en")));
+        _server->expect("GET", "/v1/me", ScriptedResponse::json(200, profileBody));
+        _server->expect("GET", "/v1/me/config", ScriptedResponse::json(200, configBody));
+        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QVERIFY(awaitTask(_provider->adoptSession(
+            Session{"qr-access-1", "qr-refresh-1", QDateTime::currentDateTime().addSecs(3600)})));
+        QVERIFY(_server->scriptDone());
+        QVERIFY(_provider->signedIn());
+        QCOMPARE(_provider->me()->plan, QString("pro"));
+        QVERIFY(_provider->config());
+        QCOMPARE(_server->requests().last().header("Authorization"), QByteArray("Bearer qr-access-1"));
+        QCOMPARE(_secure->values().value(SessionCopies::kRefreshKey), QString("qr-refresh-1"));
+        QCOMPARE(_provider->loginErrorText(), QString("invalid_credentials"));
+        QVERIFY(!_provider->busy());
+        QVERIFY(changed.size() >= 1);
+    }
+
+    // ---- Server address ----
+
+    void applyingTheBuildDefault_data()
+    {
+        QTest::addColumn<bool>("sameServer");
+        QTest::newRow("same server keeps the session") << true;
+        QTest::newRow("another server signs out") << false;
+    }
+
+    // Only a build without a default keeps a stored address; applying the
+    // default then moves to it (here: to none) and signs out.
+    void applyingTheBuildDefault()
+    {
+        QFETCH(bool, sameServer);
+        if (!sameServer) {
+            _provider = makeProvider(QString());
+            _prefs->setText(AccountProvider::kServerUrlKey, _server->baseUrl().toString());
+        }
+        loadSignedIn();
+        _prefs->setText(AccountProvider::kConfigCacheKey, QString::fromUtf8(configBody));
+        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        awaitTask(_provider->setServerUrl());
+        QCOMPARE(_provider->signedIn(), sameServer);
+        QCOMPARE(changed.size(), sameServer ? 0 : 1);
+        QCOMPARE(bool(_provider->service()), sameServer);
+        QCOMPARE(_prefs->contains(SessionCopies::kAccessKey), sameServer);
+        QCOMPARE(_prefs->contains(AccountProvider::kConfigCacheKey), sameServer);
+        QCOMPARE(_secure->values().contains(SessionCopies::kRefreshKey), sameServer);
+        QCOMPARE(*_prefs->text(AccountProvider::kServerUrlKey),
+                 sameServer ? _server->baseUrl().toString() : QString());
+        // Applied once; asking again changes nothing.
+        awaitTask(_provider->setServerUrl());
+        QCOMPARE(changed.size(), sameServer ? 0 : 1);
+    }
+
     // ---- Config ----
 
     void aNotModifiedConfigKeepsTheCacheAndMarksTheAttempt()

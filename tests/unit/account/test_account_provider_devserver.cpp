@@ -132,7 +132,7 @@ private slots:
         QSignalSpy changed(_provider.get(), &AccountProvider::changed);
         awaitTask(_provider->refreshConfig());
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(*_provider->config(), before);
+        QVERIFY(*_provider->config() == before);
     }
 
     void aLocationSelectionReachesTheServer()
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(after.refreshToken != before.refreshToken);
         QCOMPARE(awaitTask(storedCopies().read())->refreshToken, after.refreshToken);
         // The rotated-out refresh token is dead.
-        QCOMPARE(_server->request("POST", "/v1/auth/refresh",
+        QCOMPARE(_server->request("POST", "/api/v1/auth/refresh",
                                   Json{{"refresh_token", before.refreshToken.toStdString()}}
                                       .dump()
                                       .c_str()),
@@ -234,7 +234,7 @@ private slots:
             _server->baseUrl(), SessionFileStore::defaultFolder()});
         awaitTask(restarted.load());
         QCOMPARE(restarted.session()->refreshToken, session.refreshToken);
-        QCOMPARE(*restarted.config(), *_provider->config());
+        QVERIFY(*restarted.config() == *_provider->config());
         QCOMPARE(restarted.me()->email, QString(DevServerProcess::demoEmail));
     }
 

@@ -1,15 +1,19 @@
+#include "account/account_config_binder.h"
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
 #include "account/session_copies.h"
 #include "account/session_file_store.h"
 #include "engine/korvex_bridge.h"
+#include "shell/locale_provider.h"
 #include "shell/model_registry.h"
+#include "shell/theme_provider.h"
 #include "support/await_task.h"
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
 #include "support/fake_engine.h"
+#include "tunnel/tunnel_provider.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <nlohmann/json.hpp>
 
 Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
@@ -33,6 +39,17 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     }
     return nullptr;
 }
+
+// What the gate's branch loader shows right now.
+QQuickItem *shownBranch(QQuickItem *gate)
+{
+    QQuickItem *loader = findItem(gate, "authGateBranch");
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+const QByteArray configBody =
+    R"({"tunnel":{"user_id":"user-1","psk":"psk-1"},"issued_at":"i1","expires_at":"e1",)"
+    R"("nodes":[{"host":"10.0.0.1:443","hostname":"edge.example"}]})";
 
 } // namespace
 
@@ -53,7 +70,10 @@ private slots:
             return ScriptedResponse::json(200, R"({"account_id":"a","email":"ann@example.org"})");
         });
         _server->route("GET", "/v1/me/config", [](const RecordedRequest &) {
-            return ScriptedResponse::json(500, "{}");
+            return ScriptedResponse::json(200, configBody);
+        });
+        _server->route("POST", "/v1/support/client-errors", [](const RecordedRequest &) {
+            return ScriptedResponse::json(204, "");
         });
         _prefs = std::make_unique<MemoryPreferenceStore>();
         _secure = std::make_unique<MemorySecureStore>();
@@ -64,10 +84,19 @@ private slots:
         _account = std::make_unique<AccountProvider>(AccountProvider::Environment{
             *_prefs, *_secure, _protection, *_bridge, *_deviceIds, "korvex-linux/test", "linux",
             _server->baseUrl().toString(), _dir->path()});
+        _tunnel = std::make_unique<TunnelProvider>(*_bridge, *_prefs, _protection);
+        awaitTask(_tunnel->loadConfig().task());
         _engineQml = std::make_unique<QQmlEngine>();
         _engineQml->addImportPath(QStringLiteral("qrc:/qt/qml"));
         auto *registry = new ModelRegistry(_engineQml.get());
         registry->provide(_account.get());
+        registry->provide(_tunnel.get());
+        // What the pages of every branch read: the language and the theme.
+        _locales = std::make_unique<LocaleProvider>(*_prefs, QStringList{"en-US"});
+        _theme = std::make_unique<ThemeProvider>(
+            *_prefs, ThemeProvider::Host{nullptr, nullptr, [] { return true; }});
+        registry->provide(_locales.get());
+        registry->provide(_theme.get());
     }
 
     void cleanup()
@@ -75,42 +104,90 @@ private slots:
         _gate.reset();
         _engineQml.reset();
         _account.reset();
+        _tunnel.reset();
+        _theme.reset();
+        _locales.reset();
     }
 
     void untilTheAccountHasLoadedOnlyProgressShows()
     {
         buildGate();
         QVERIFY(findItem(_gate.get(), "progressPage"));
-        QVERIFY(!findItem(_gate.get(), "signedOutPage"));
         QVERIFY(!findItem(_gate.get(), "signedInBranch"));
+        QCOMPARE(shownBranch(_gate.get())->objectName(), QString("progressPage"));
     }
 
-    void signedOutShowsTheSignInPage()
+    // Whatever page the signed-out branch shows, it is neither the progress
+    // page nor anything of the signed-in branch.
+    void signedOutShowsTheSignedOutBranch()
     {
         buildGate();
         awaitTask(_account->load());
-        QVERIFY(findItem(_gate.get(), "signedOutPage"));
+        QQuickItem *shown = shownBranch(_gate.get());
+        QVERIFY(shown);
         QVERIFY(!findItem(_gate.get(), "progressPage"));
+        QVERIFY(!findItem(_gate.get(), "signedInBranch"));
+        QVERIFY(!_gate->findChild<AccountConfigBinder *>());
     }
 
-    void signedInShowsTheSignedInBranchUntilSignOut()
+    // Signed in: the binder hands the account's servers to the tunnel model
+    // and a failed start reaches the account server; signing out takes the
+    // branch and its binder away.
+    void theSignedInBranchBindsTheAccountToTheTunnel()
     {
-        SessionFileStore file(_dir->path(), _protection);
-        SessionCopies copies(*_prefs, *_secure, _protection, file);
-        awaitTask(copies.store(Session{"acc", "ref", QDateTime::currentDateTime().addSecs(3600)}));
+        storeSession();
         buildGate();
         awaitTask(_account->load());
         QVERIFY(findItem(_gate.get(), "signedInBranch"));
-        QVERIFY(!findItem(_gate.get(), "signedOutPage"));
+        QVERIFY(!findItem(_gate.get(), "progressPage"));
+        QVERIFY(_gate->findChild<AccountConfigBinder *>());
+        QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::changed);
+        while (_tunnel->managedKeys().isEmpty())
+            QVERIFY(tunnelChanged.wait());
+        QCOMPARE(_tunnel->configs().first().server, QString("10.0.0.1:443"));
+
+        _engine.answer("startDesktopVPN", "handshake failed");
+        _engine.answer("startTunnel", "handshake failed");
+        awaitTask(_tunnel->connect().task());
+        QCOMPARE(_tunnel->stateName(), QString("error"));
+        const RecordedRequest report = awaitRequest("/v1/support/client-errors");
+        const auto body = nlohmann::ordered_json::parse(report.body.toStdString());
+        QVERIFY(body["message"] == "handshake failed");
+        QVERIFY(body["server_addr"] == "10.0.0.1:443");
+        QVERIFY(body["sni"] == "edge.example");
+        QCOMPARE(report.header("Authorization"), QByteArray("Bearer acc"));
+
         _server->route("POST", "/v1/auth/logout", [](const RecordedRequest &) {
             return ScriptedResponse::json(204, "");
         });
         awaitTask(_account->logout());
-        QVERIFY(findItem(_gate.get(), "signedOutPage"));
+        // The loader lets go of the old branch with a deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!findItem(_gate.get(), "signedInBranch"));
+        QVERIFY(shownBranch(_gate.get()));
+        QVERIFY(!_gate->findChild<AccountConfigBinder *>());
     }
 
 private:
+    void storeSession()
+    {
+        SessionFileStore file(_dir->path(), _protection);
+        SessionCopies copies(*_prefs, *_secure, _protection, file);
+        awaitTask(copies.store(Session{"acc", "ref", QDateTime::currentDateTime().addSecs(3600)}));
+    }
+
+    RecordedRequest awaitRequest(const QByteArray &path)
+    {
+        for (int seen = 0;; ++seen) {
+            while (_server->requests().size() <= seen) {
+                if (!_server->waitForRequests(seen + 1))
+                    return {};
+            }
+            if (_server->requests().at(seen).path() == path)
+                return _server->requests().at(seen);
+        }
+    }
+
     void buildGate()
     {
         QQmlComponent component(_engineQml.get());
@@ -127,7 +204,10 @@ private:
     std::unique_ptr<QTemporaryDir> _dir;
     std::unique_ptr<KorvexBridge> _bridge;
     std::unique_ptr<DeviceIdService> _deviceIds;
+    std::unique_ptr<TunnelProvider> _tunnel;
     std::unique_ptr<AccountProvider> _account;
+    std::unique_ptr<LocaleProvider> _locales;
+    std::unique_ptr<ThemeProvider> _theme;
     std::unique_ptr<QQmlEngine> _engineQml;
     std::unique_ptr<QQuickItem> _gate;
 };

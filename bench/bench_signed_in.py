@@ -1,0 +1,114 @@
+"""The signed-in client on a virtual display, against the development
+account server and engine:
+  1. process start to first frame, and resident memory after a few idle
+     seconds, with a kept session (so the main screen opens), over several runs;
+  2. CPU use over a minute while connected and idle on the connect page, with
+     the window shown (only the once-a-second texts change).
+The runs that are measured keep the accessibility bridge off, as most users'
+clients do; signing in and finding the power button go through it once.
+
+  bench_signed_in.py [runs] [idle-seconds] [cpu-seconds]
+(KORVEX_CLIENT_PATH and KORVEX_DEVSERVER_PATH name the binaries; tools/bench.sh sets them.)
+"""
+
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import atspi_driver as d  # noqa: E402
+
+FIRST_FRAME = r"\[korvex\] first frame after (\d+) ms"
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def resident_mib(pid):
+    with open("/proc/%d/status" % pid) as status:
+        return int(re.search(r"VmRSS:\s+(\d+) kB", status.read()).group(1)) / 1024.0
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime
+
+
+def plain_client(stack):
+    """A measured client: the accessibility bridge stays off."""
+    env = stack.home_env()
+    env.update({"QT_QPA_PLATFORM": "xcb", "KORVEX_SERVER_URL": stack.devserver_url, "LANG": "C.UTF-8"})
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    started = time.monotonic()
+    process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
+    match = process.wait_line(FIRST_FRAME, 60)
+    return process, int(match.group(1)), time.monotonic() - started
+
+
+def sign_in_and_locate_power(stack):
+    client = stack.start_client()
+    client.type_text(client.find("Email", "text"), "demo@korvex.dev")
+    client.type_text(client.find(role="password text", description="Password"), "korvex-demo-2026")
+    client.key("Return")
+    power = client.find("Power", "push button")
+    extents = power.get_component_iface().get_extents(d.Atspi.CoordType.SCREEN)
+    client.stop()
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+def window_of(pid):
+    def search():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+    return d.wait(search, 30, "the client's window")
+
+
+def startup_runs(stack, runs, idle_seconds):
+    frames, memory = [], []
+    for run in range(runs + 1):
+        process, first_frame_ms, _ = plain_client(stack)
+        time.sleep(idle_seconds)
+        rss = resident_mib(process.pid)
+        process.stop()
+        print("%s %d: first frame %d ms, RSS after %d s %.1f MiB"
+              % ("cold run (not counted)" if run == 0 else "run", run, first_frame_ms, idle_seconds, rss))
+        if run:
+            frames.append(first_frame_ms)
+            memory.append(rss)
+    print("signed-in main screen, median over %d runs: first frame %d ms; resident memory %.1f MiB"
+          % (runs, statistics.median(frames), statistics.median(memory)))
+
+
+def connected_idle(stack, power, seconds):
+    process, _, _ = plain_client(stack)
+    window = window_of(process.pid)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "mousemove", "--sync",
+                    str(power[0]), str(power[1]), "click", "1"], check=True)
+    process.wait_line(r"connected OK", 30)
+    # Let the start settle, then park the pointer away from the window's controls.
+    time.sleep(3)
+    subprocess.run(["xdotool", "mousemove", "1270", "790"], check=True)
+    before = cpu_seconds(process.pid)
+    time.sleep(seconds)
+    used = cpu_seconds(process.pid) - before
+    rss = resident_mib(process.pid)
+    process.stop()
+    print("connected, idle on the connect page for %d s: CPU %.2f %% of one core; RSS %.1f MiB"
+          % (seconds, 100.0 * used / seconds, rss))
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
+    idle_seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    cpu_window = int(sys.argv[3]) if len(sys.argv) > 3 else 60
+    with d.Stack() as stack:
+        power = sign_in_and_locate_power(stack)
+        startup_runs(stack, runs, idle_seconds)
+        connected_idle(stack, power, cpu_window)
+
+
+if __name__ == "__main__":
+    d.run_in_session(main)

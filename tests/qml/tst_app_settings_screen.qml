@@ -1,0 +1,216 @@
+import QtQuick
+import QtTest
+import Korvex
+import KorvexTest
+import "find.js" as Find
+
+// The settings page over the real tunnel model: each row shows the model and
+// a change made on the page reaches the model, its store and, where the
+// engine takes it live, the engine.
+TestCase {
+    id: testCase
+    name: "AppSettingsScreen"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 1500
+
+    Component {
+        id: settingsScreen
+        AppSettingsScreen { width: 900; height: 1500 }
+    }
+
+    Component {
+        id: mainScreen
+        MainScreen { width: 900; height: 760 }
+    }
+
+    function initTestCase() {
+        Rig.addServer("h1:443")
+    }
+
+    function cleanup() {
+        if (TunnelProvider.stateName !== "disconnected")
+            TunnelProvider.disconnect()
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+        Rig.answerStart("")
+    }
+
+    function show() {
+        const screen = createTemporaryObject(settingsScreen, testCase)
+        waitForRendering(screen)
+        return screen
+    }
+
+    function connectTunnel() {
+        Rig.answerStart("")
+        const pushes = Rig.engineCallCount("setKillSwitch")
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connected")
+        // The model sends the kill switch once it is up, on a worker: wait for
+        // it, or it could be counted as the change a test makes afterwards.
+        tryVerify(() => Rig.engineCallCount("setKillSwitch") > pushes)
+    }
+
+    function test_switchRowsReachTheModelAndTheStore_data() {
+        return [
+            { tag: "auto-connect", row: "autoConnectRow", property: "autoConnect", key: "auto_connect" },
+            { tag: "start with system", row: "autostartRow", property: "autostart", key: "autostart" },
+            { tag: "kill switch", row: "killSwitchRow", property: "killSwitch", key: "kill_switch" },
+            { tag: "system kill switch", row: "systemKillSwitchRow", property: "systemKillSwitch", key: "system_kill_switch" },
+            { tag: "VPN mode", row: "vpnModeRow", property: "desktopVpnEnabled", key: "desktop_vpn" }
+        ]
+    }
+
+    function test_switchRowsReachTheModelAndTheStore(data) {
+        const screen = show()
+        const toggle = Find.named(screen, data.row + "Switch")
+        const before = TunnelProvider[data.property]
+        compare(toggle.checked, before)
+        mouseClick(toggle)
+        compare(TunnelProvider[data.property], !before)
+        tryVerify(() => Rig.stored(data.key))
+        tryVerify(() => Rig.storedBoolean(data.key) === !before)
+        // A click on the row's text flips it back; the switch follows the model.
+        mouseClick(Find.named(screen, data.row + "Subtitle"))
+        compare(TunnelProvider[data.property], before)
+        compare(toggle.checked, before)
+        tryVerify(() => Rig.storedBoolean(data.key) === before)
+    }
+
+    function test_killSwitchReachesTheConnectedEngine() {
+        const screen = show()
+        connectTunnel()
+        const calls = Rig.engineCallCount("setKillSwitch")
+        const target = !TunnelProvider.killSwitch
+        mouseClick(Find.named(screen, "killSwitchRowSwitch"))
+        compare(TunnelProvider.killSwitch, target)
+        tryVerify(() => Rig.engineCallCount("setKillSwitch") === calls + 1)
+        compare(Rig.lastEngineArgs("setKillSwitch"), [target ? "true" : "false"])
+    }
+
+    function test_refusedAutostartFlipsBack() {
+        const screen = show()
+        if (TunnelProvider.autostart) {
+            TunnelProvider.setAutostart(false)
+            tryCompare(TunnelProvider, "autostart", false)
+        }
+        Rig.answerEngine("installAutostart", "autostart entry not writable")
+        const toggle = Find.named(screen, "autostartRowSwitch")
+        mouseClick(toggle)
+        tryCompare(TunnelProvider, "lastError", "autostart entry not writable")
+        compare(TunnelProvider.autostart, false)
+        compare(toggle.checked, false)
+        Rig.answerEngine("installAutostart", "")
+    }
+
+    function test_fingerprintRowAndPicker() {
+        const screen = show()
+        TunnelProvider.setTlsFingerprintOverride("")
+        const row = Find.named(screen, "fingerprintRow")
+        compare(Find.named(row, "fingerprintRowSubtitle").text, "Auto (use server pool)")
+
+        mouseClick(row)
+        const picker = screen.fingerprintPicker
+        tryCompare(picker, "opened", true)
+        const first = picker.option(0)
+        compare(first.text, "Auto (use server pool)")
+        verify(first.selected)
+
+        verify(!picker.option(14))
+        const edge = picker.option(13)
+        compare(edge.text, "edge_106")
+        verify(!edge.selected)
+        mouseClick(edge)
+        tryCompare(picker, "visible", false)
+        compare(TunnelProvider.tlsFingerprintOverride, "edge_106")
+        compare(Find.named(row, "fingerprintRowSubtitle").text, "edge_106")
+
+        // The next start request carries the override.
+        connectTunnel()
+        const start = TunnelProvider.desktopVpnEnabled ? "startDesktopVPN" : "startTunnel"
+        const request = JSON.parse(Rig.lastEngineArgs(start)[0])
+        compare(request.tls_fingerprint_override, "edge_106")
+
+        // Reopened, the picker marks the stored value.
+        mouseClick(row)
+        tryCompare(picker, "opened", true)
+        verify(picker.option(13).selected)
+        verify(!picker.option(0).selected)
+        picker.close()
+        TunnelProvider.setTlsFingerprintOverride("")
+        tryVerify(() => !Rig.stored("tls_fingerprint_override"))
+    }
+
+    function test_versionRowShowsTheVersionWithoutThePlatform() {
+        const screen = show()
+        const row = Find.named(screen, "versionRow")
+        // No version is known to the test binary.
+        compare(Find.named(row, "versionRowValue").text, "0.0.0")
+        compare(AppVersion.userAgentString.endsWith("/0.0.0"), true)
+    }
+
+    function test_helpSheetExplainsTheSetting() {
+        const screen = show()
+        const help = Find.named(screen, "killSwitchRowHelp")
+        compare(help.Accessible.name, qsTrId("killSwitch"))
+        const before = TunnelProvider.killSwitch
+        mouseClick(help)
+        tryVerify(() => help.sheet && help.sheet.opened)
+        // The button is the help's, not a flip of the switch.
+        compare(TunnelProvider.killSwitch, before)
+        compare(help.sheet.title, qsTrId("killSwitch"))
+        compare(Find.named(help.sheet.contentItem, "helpBody").text, qsTrId("helpKillSwitchBody"))
+        compare(Find.named(help.sheet.contentItem, "helpWhen").text, qsTrId("helpKillSwitchWhen"))
+        mouseClick(Find.named(help.sheet.contentItem, "helpClose"))
+        tryVerify(() => help.sheet === null)
+    }
+
+    function test_rowsWithoutTheirScreensAreAbsent() {
+        const screen = show()
+        for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
+                               "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
+                               "speedTestRow", "versionRow"])
+            verify(Find.named(screen, present), present)
+        for (const absent of ["appLockRow", "logsRow", "licensesRow", "checkUpdatesRow"])
+            compare(Find.named(screen, absent), null, absent)
+    }
+
+    function test_themeAndLanguageRowsOpenTheirPickers() {
+        const screen = show()
+        mouseClick(Find.named(screen, "themeRow"))
+        const themes = screen.themePicker
+        tryCompare(themes, "opened", true)
+        themes.close()
+        tryCompare(themes, "visible", false)
+        compare(Find.named(screen, "languageRowValue").text, LocaleProvider.currentDisplayName)
+        mouseClick(Find.named(screen, "languageRow"))
+        const languages = screen.languagePicker
+        tryCompare(languages, "opened", true)
+        languages.close()
+    }
+
+    function test_speedTestRowPushesTheScreenOverTheMainScreen() {
+        const screen = createTemporaryObject(mainScreen, testCase)
+        screen.currentPage = 3
+        waitForRendering(screen)
+        const row = Find.named(screen, "speedTestRow")
+        compare(Find.named(row, "speedTestRowTitle").title, "Speed test")
+        compare(row.Accessible.description, "Measure throughput through the active tunnel")
+        row.Accessible.pressAction()
+        const stack = Find.named(screen, "pageStack")
+        tryCompare(stack, "depth", 1)
+        const speedTest = stack.currentItem
+        compare(speedTest.objectName, "speedTestScreen")
+        tryCompare(stack, "busy", false)
+        // Pushed over everything: the navigation is covered, the page stays.
+        compare(stack.width, screen.width)
+        verify(Find.named(screen, "appSettingsScreen"))
+        const back = Find.named(speedTest, "backButton")
+        verify(back.visible)
+        waitForRendering(speedTest)
+        mouseClick(back)
+        tryCompare(stack, "depth", 0)
+        tryCompare(stack, "visible", false)
+    }
+}
