@@ -338,7 +338,7 @@ TestCase {
         first.controller.countries.toggle("de")
         waitForRendering(screen)
         mouseClick(Find.named(shown, "segment_Network"))
-        tryVerify(() => Find.named(screen, "networkSettingsSlot").active)
+        tryVerify(() => Find.named(screen, "networkSettingsSection") !== null)
         compare(Find.named(screen, "locationsView"), null)
         waitForRendering(screen)
         mouseClick(Find.named(shown, "segment_Locations"))

@@ -12,8 +12,6 @@ Item {
     property int initialSegment: 0
     // 0 Locations, 1 Policies, 2 Network.
     property int _segment: initialSegment
-    // Filled on merge with the network settings section.
-    property Component networkSection: null
 
     readonly property bool ru: LocaleProvider.russianUi
     readonly property bool wide: width >= 720
@@ -62,14 +60,13 @@ Item {
             sourceComponent: LocationsView {}
         }
 
-        // The network settings section lands here.
         Loader {
-            objectName: "networkSettingsSlot"
+            objectName: "networkViewSlot"
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: screen._segment === 2
             visible: active
-            sourceComponent: screen.networkSection
+            sourceComponent: NetworkView {}
         }
 
         SegmentedButtons {
