@@ -3,9 +3,14 @@
 // window takes to produce each frame while the list moves 60 pixels a frame,
 // from the update request to the swapped frame (delegate creation and
 // reuse, polish, sync and render). Needs a display (tools/bench.sh runs it
-// under Xvfb).
+// under Xvfb). The scene's own work (update request to the end of the
+// render pass: everything this view costs) is reported beside the whole
+// frame, whose remainder is the swap, which on a machine without a GPU is
+// the software rasteriser drawing every pixel.
 //
-//   bench_locations_scroll [frames]
+//   bench_locations_scroll [frames] [pixels per frame]
+//
+// A step of 0 measures drawing alone, the floor under every scrolled frame.
 
 #include "../tests/qml/screen_rig.h"
 #include "locations/locations_controller.h"
@@ -19,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -34,7 +40,7 @@ namespace {
 constexpr int defaultFrames = 1500;
 constexpr int countries = 40;
 constexpr int serversPerCountry = 250;
-constexpr qreal stepPerFrame = 60;
+constexpr qreal defaultStep = 60;
 constexpr double budgetMs = 16.0;
 
 const char *const hostQml = R"(
@@ -72,6 +78,26 @@ double percentile(std::vector<double> sorted, double p)
     return sorted[at];
 }
 
+const char *apiName(QSGRendererInterface::GraphicsApi api)
+{
+    switch (api) {
+    case QSGRendererInterface::Software:
+        return "Qt Quick software renderer";
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    default:
+        return "another graphics API";
+    }
+}
+
+void report(const char *what, std::vector<double> sorted)
+{
+    std::sort(sorted.begin(), sorted.end());
+    const auto over = std::count_if(sorted.begin(), sorted.end(), [](double t) { return t > budgetMs; });
+    std::printf("bench: %s median %.2f ms, p99 %.2f ms, worst %.2f ms; %ld over %.0f ms\n", what,
+                percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(), long(over), budgetMs);
+}
+
 void loadFonts()
 {
     QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files, QDirIterator::Subdirectories);
@@ -89,6 +115,7 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadFonts();
     const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : defaultFrames;
+    const qreal stepPerFrame = argc > 2 ? std::max(0.0, atof(argv[2])) : defaultStep;
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -127,7 +154,13 @@ int main(int argc, char **argv)
     FrameStart start;
     window->installEventFilter(&start);
     std::vector<double> times;
+    std::vector<double> sceneTimes;
     times.reserve(size_t(frames));
+    sceneTimes.reserve(size_t(frames));
+    QObject::connect(window, &QQuickWindow::afterRendering, window, [&] {
+        if (start.clock.isValid())
+            sceneTimes.push_back(double(start.clock.nsecsElapsed()) / 1e6);
+    }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         if (!start.clock.isValid())
             return;
@@ -143,12 +176,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench: only %zu frames\n", times.size());
         return 1;
     }
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    const auto over = std::count_if(times.begin(), times.end(), [](double t) { return t > budgetMs; });
-    std::printf("bench: %d frames scrolling %.0f px each, %.0f px in all\n", frames, stepPerFrame,
-                stepPerFrame * frames);
-    std::printf("bench: frame time median %.2f ms, p99 %.2f ms, worst %.2f ms; %ld over %.0f ms\n",
-                percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(), long(over), budgetMs);
+    std::printf("bench: %d frames scrolling %.0f px each, %.0f px in all (%s)\n", frames, stepPerFrame,
+                stepPerFrame * frames, apiName(window->rendererInterface()->graphicsApi()));
+    report("frame time", times);
+    report("scene work", sceneTimes);
     return 0;
 }

@@ -7,12 +7,15 @@ build=${1:-build/dev}
 shift || true
 # The statistics path of a connected tunnel (no display needed).
 "$build/bin/bench_tunnel_stats" > /dev/null
-# The locations view scrolling 10,000 servers: frame times (needs a display).
-if [ -n "${DISPLAY:-}" ]; then
-    "$build/bin/bench_locations_scroll"
-else
-    xvfb-run -a -s "-screen 0 1280x1000x24" "$build/bin/bench_locations_scroll"
-fi
+# The locations view scrolling 10,000 servers: frame times (needs a display),
+# on the default graphics API and on Qt Quick's software renderer.
+for backend in "" software; do
+    if [ -n "${DISPLAY:-}" ]; then
+        QT_QUICK_BACKEND=$backend "$build/bin/bench_locations_scroll"
+    else
+        QT_QUICK_BACKEND=$backend xvfb-run -a -s "-screen 0 1280x1000x24" "$build/bin/bench_locations_scroll"
+    fi
+done
 if [ -n "${DISPLAY:-}" ]; then
     "$build/bin/bench_startup" "$build/bin/korvex" "$@"
 else

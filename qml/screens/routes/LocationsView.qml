@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import Korvex
 
 // Where the tunnel exits: "Auto", a country, or on a paid plan one server.
@@ -131,11 +132,25 @@ Item {
             Item { Layout.preferredHeight: 2 }
         }
 
-        delegate: LocationRow {
-            width: ListView.view.width
-            onCountryTapped: index => view.tapCountry(index)
-            onServerTapped: index => view.pickServer(index)
-            onToggleRequested: code => pageState.countries.toggle(code)
+        // Two kinds of rows, each with only its own controls: a row that
+        // carried both kinds and hid one doubled the work of every scroll step.
+        delegate: DelegateChooser {
+            role: "kind"
+            DelegateChoice {
+                roleValue: "country"
+                CountryLocationRow {
+                    width: ListView.view.width
+                    onCountryTapped: index => view.tapCountry(index)
+                    onToggleRequested: code => pageState.countries.toggle(code)
+                }
+            }
+            DelegateChoice {
+                roleValue: "server"
+                ServerLocationRow {
+                    width: ListView.view.width
+                    onServerTapped: index => view.pickServer(index)
+                }
+            }
         }
 
         footer: Item { width: list.width; height: 16 }
