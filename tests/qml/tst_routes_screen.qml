@@ -347,4 +347,46 @@ TestCase {
         tryCompare(again.controller, "catalogState", "ready")
         compare(Find.named(again, "locationList").count, 4, "the new view opened no country")
     }
+
+    function rowOf(item) {
+        for (let at = item; at; at = at.parent)
+            if (at.objectName.startsWith("country_") || at.objectName.startsWith("server_"))
+                return at
+        return null
+    }
+
+    // Rows exist only near the visible part of the list: moving by Tab must
+    // bring each focused row into view, or the rows below are never reached.
+    function test_tabReachesEveryRowAndKeepsItInView() {
+        const screen = createTemporaryObject(routesScreen, testCase, { height: 420 })
+        const view = Find.named(screen, "locationsView")
+        tryCompare(view.controller, "catalogState", "ready")
+        const rows = view.controller.countries
+        for (const code of ["nl", "us"])
+            rows.toggle(code)
+        const list = Find.named(view, "locationList")
+        waitForRendering(screen)
+        Find.named(view, "pingButton").forceActiveFocus()
+        const visited = []
+        for (let step = 0; step < 40; ++step) {
+            keyClick(Qt.Key_Tab)
+            const focused = screen.Window.activeFocusItem
+            const row = rowOf(focused)
+            if (!row)
+                break
+            if (focused.objectName !== "expandButton")
+                visited.push(row.objectName)
+            const top = focused.mapToItem(list, 0, 0).y
+            verify(top >= 0 && top + focused.height <= list.height, row.objectName + " is out of view at " + top)
+        }
+        compare(visited.length, list.count, "rows reached: " + visited)
+        compare(visited[visited.length - 1], list.itemAtIndex(list.count - 1).objectName)
+        verify(list.contentY > 0, "the list did not move")
+        // Past the last row, on to the segments below the list.
+        compare(screen.Window.activeFocusItem.objectName, "segment_Locations")
+        keyClick(Qt.Key_Backtab)
+        keyClick(Qt.Key_Backtab)
+        compare(rowOf(screen.Window.activeFocusItem).objectName, list.itemAtIndex(list.count - 2).objectName,
+                "Backtab walks the rows upwards")
+    }
 }

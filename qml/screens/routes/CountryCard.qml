@@ -19,6 +19,14 @@ AbstractButton {
     required property bool canExpand
     required property bool expanded
     signal toggleRequested()
+    // Tab past the expand control, or Backtab before the header.
+    signal leaveRequested(bool forward)
+
+    // The expand control is the header's own child, so the next stop of the
+    // focus chain.
+    function focusExpandControl(reason) {
+        nextItemInFocusChain(true).forceActiveFocus(reason)
+    }
 
     readonly property bool ru: LocaleProvider.russianUi
     readonly property string nodesText: nodeCount + " " + (ru ? "узлов" : "nodes")
@@ -32,6 +40,17 @@ AbstractButton {
                             + (selected ? (ru ? ", Выбрано" : ", Selected") : "")
     Accessible.onPressAction: header.clicked()
     Keys.onReturnPressed: header.clicked()
+    Keys.onTabPressed: event => {
+        event.accepted = true
+        if (canExpand)
+            focusExpandControl(Qt.TabFocusReason)
+        else
+            leaveRequested(true)
+    }
+    Keys.onBacktabPressed: event => {
+        event.accepted = true
+        leaveRequested(false)
+    }
 
     background: Rectangle {
         radius: KorvexTheme.cardRadius
@@ -117,6 +136,14 @@ AbstractButton {
             icon.width: 22
             icon.height: 22
             onClicked: header.toggleRequested()
+            Keys.onTabPressed: event => {
+                event.accepted = true
+                header.leaveRequested(true)
+            }
+            Keys.onBacktabPressed: event => {
+                event.accepted = true
+                header.forceActiveFocus(Qt.BacktabFocusReason)
+            }
             Accessible.role: Accessible.Button
             Accessible.name: header.expanded ? (header.ru ? "Свернуть" : "Collapse")
                                              : (header.ru ? "Развернуть" : "Expand")

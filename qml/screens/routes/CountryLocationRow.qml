@@ -18,9 +18,20 @@ Item {
     required property bool cardEnd
 
     signal countryTapped(int index)
+    // Tab or Backtab leaving this row; the list moves on by index.
+    signal tabOut(int index, bool forward, Item from)
     signal toggleRequested(string countryCode)
 
     readonly property int cardGap: 10
+
+    // Entered forwards at the header; backwards at the expand control when
+    // the row shows one.
+    function takeFocus(last) {
+        if (last && canExpand)
+            header.focusExpandControl(Qt.BacktabFocusReason)
+        else
+            header.forceActiveFocus(last ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+    }
 
     objectName: "country_" + countryCode
     implicitHeight: header.implicitHeight + (cardEnd ? cardGap : 0)
@@ -47,5 +58,6 @@ Item {
         expanded: row.expanded
         onClicked: row.countryTapped(row.index)
         onToggleRequested: row.toggleRequested(row.countryCode)
+        onLeaveRequested: forward => row.tabOut(row.index, forward, header)
     }
 }

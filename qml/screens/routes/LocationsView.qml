@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Qt.labs.qmlmodels
@@ -35,6 +34,66 @@ Item {
         // qmllint enable
     }
 
+    // Keyboard and screen-reader users move by focus. Rows exist only near
+    // the visible part of the list, and the list builds and reuses them in
+    // no particular order, so Tab moves between rows by their index: the
+    // next row is brought into view (which builds it), then focused.
+    function focusRow(index, last) {
+        if (index < 0 || index >= list.count)
+            return false
+        list.positionViewAtIndex(index, ListView.Contain)
+        const row = list.itemAtIndex(index)
+        if (!row)
+            return false
+        row.takeFocus(last)
+        return true
+    }
+
+    function tabFromRow(index, forward, from) {
+        if (forward ? focusRow(index + 1, false) : focusRow(index - 1, true))
+            return
+        if (!forward) {
+            list.positionViewAtBeginning()
+            pingButtonOf(list.headerItem).forceActiveFocus(Qt.BacktabFocusReason)
+            return
+        }
+        // Past the last row: on to what follows the list.
+        let next = from.nextItemInFocusChain(true)
+        while (next && next !== from && insideList(next))
+            next = next.nextItemInFocusChain(true)
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    function insideList(item) {
+        for (let at = item; at; at = at.parent)
+            if (at === list.contentItem)
+                return true
+        return false
+    }
+
+    function pingButtonOf(header) {
+        return header.pingButton
+    }
+
+    function revealFocused() {
+        let row = Window.activeFocusItem
+        while (row && row.parent !== list.contentItem)
+            row = row.parent
+        if (!row)
+            return
+        const index = list.indexAt(row.x, row.y + 1)
+        if (index < 0)
+            list.positionViewAtBeginning()
+        else
+            list.positionViewAtIndex(index, ListView.Contain)
+    }
+
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() { view.revealFocused() }
+    }
+
     LocationsController {
         id: pageState
         objectName: "locationsController"
@@ -57,6 +116,7 @@ Item {
         // delegates on this Qt release.
         // qmllint disable unqualified
         header: ColumnLayout {
+            readonly property Item pingButton: pingButton
             width: list.width
             spacing: 12
 
@@ -81,8 +141,12 @@ Item {
             }
 
             PingButton {
+                id: pingButton
                 pinging: pageState.pinging
                 onClicked: pageState._refreshPings()
+                Keys.onTabPressed: event => {
+                    event.accepted = view.focusRow(0, false)
+                }
             }
 
             BusyIndicator {
@@ -140,6 +204,7 @@ Item {
                 roleValue: "country"
                 CountryLocationRow {
                     width: ListView.view.width
+                    onTabOut: (index, forward, from) => view.tabFromRow(index, forward, from)
                     onCountryTapped: index => view.tapCountry(index)
                     onToggleRequested: code => pageState.countries.toggle(code)
                 }
@@ -148,6 +213,7 @@ Item {
                 roleValue: "server"
                 ServerLocationRow {
                     width: ListView.view.width
+                    onTabOut: (index, forward, from) => view.tabFromRow(index, forward, from)
                     onServerTapped: index => view.pickServer(index)
                 }
             }

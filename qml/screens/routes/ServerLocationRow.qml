@@ -18,8 +18,14 @@ Item {
     required property bool serverSelected
 
     signal serverTapped(int index)
+    // Tab or Backtab leaving this row; the list moves on by index.
+    signal tabOut(int index, bool forward, Item from)
 
     readonly property int cardGap: 10
+
+    function takeFocus(last) {
+        server.forceActiveFocus(last ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+    }
 
     objectName: "server_" + serverId
     implicitHeight: server.implicitHeight + (cardEnd ? cardGap : 0)
@@ -44,5 +50,13 @@ Item {
         latency: row.latency
         selected: row.serverSelected
         onClicked: row.serverTapped(row.index)
+        Keys.onTabPressed: event => {
+            event.accepted = true
+            row.tabOut(row.index, true, server)
+        }
+        Keys.onBacktabPressed: event => {
+            event.accepted = true
+            row.tabOut(row.index, false, server)
+        }
     }
 }
