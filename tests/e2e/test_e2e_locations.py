@@ -15,7 +15,7 @@ from test_e2e_first_session import expect, sign_in
 
 # The account server's nodes answer after these simulated distances (ms).
 NEAR = ("Germany", 14)
-# Far enough to tell apart, near enough in the list to be built unscrolled.
+# Below the fold: reached as a keyboard user reaches it.
 FAR = ("Kazakhstan", 88)
 MOVE_TO = ("Netherlands", "nl")
 # Long enough to look at the tunnel while the config request is held.
@@ -64,15 +64,33 @@ def connect(client):
 def measured_latency(client, country):
     def measured():
         nodes = client.matching(country, "push button", None)
-        print("DEBUG", [d.node_info(n) for n in client.nodes()], flush=True)
         match = nodes and LATENCY.search(d.description(nodes[0]))
         return match and int(match.group(1))
     return d.wait(measured, 30, "a latency for %s" % country)
 
 
+def tab_to(client, start, target):
+    """As a keyboard user: from one country down the list to another."""
+    client.grab_focus(client.find(start, "push button"))
+    def on_target():
+        node = client.focused()
+        return node is not None and d.name(node) == target
+    for _ in range(60):
+        if on_target():
+            return
+        client.key("Tab")
+        try:
+            d.wait(on_target, 0.5, "focus on %s" % target)
+            return
+        except d.DriverError:
+            continue
+    raise d.DriverError("Tab never reached %s" % target)
+
+
 def probes_show_distances(client):
     client.press(client.find("Refresh pings", "push button"))
     near = measured_latency(client, NEAR[0])
+    tab_to(client, NEAR[0], FAR[0])
     far = measured_latency(client, FAR[0])
     expect(near >= NEAR[1], "%s measured %d ms, under its %d ms" % (NEAR[0], near, NEAR[1]))
     expect(far >= FAR[1], "%s measured %d ms, under its %d ms" % (FAR[0], far, FAR[1]))
