@@ -114,6 +114,14 @@ void scrollToEnd(QQuickWindow &window, const char *name)
     }
 }
 
+// The Routes page on its network view.
+void networkSegment(QQuickWindow &window)
+{
+    if (QObject *routes = named(window, "routesScreen"))
+        routes->setProperty("_segment", 2);
+    QTest::qWait(200);
+}
+
 // The setup assistant on a page, or on its summary after a few answers.
 void wizardAt(QQuickWindow &window, int page)
 {
@@ -221,6 +229,7 @@ int main(int argc, char **argv)
             ++failures;
         shoot(QStringLiteral("routes-") + theme, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
         shoot(QStringLiteral("routes-narrow-") + theme, QStringLiteral("main"), 1, 420, 820, measuredLocations);
+        shoot(QStringLiteral("routes-network-") + theme, QStringLiteral("main"), 1, 1100, 720, networkSegment);
         shoot(QStringLiteral("account-") + theme, QStringLiteral("main"), 2);
         shoot(QStringLiteral("account-signout-") + theme, QStringLiteral("main"), 2, 1100, 720,
               [](QQuickWindow &w) { openDialog(w, "signOutDialog"); });
@@ -253,6 +262,7 @@ int main(int argc, char **argv)
         rig.setLanguage(language);
         shoot(QStringLiteral("routes-") + language, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
         shoot(QStringLiteral("routes-narrow-") + language, QStringLiteral("main"), 1, 420, 820, measuredLocations);
+        shoot(QStringLiteral("routes-network-") + language, QStringLiteral("main"), 1, 420, 820, networkSegment);
         shoot(QStringLiteral("account-") + language, QStringLiteral("main"), 2);
     }
     rig.setLanguage(QStringLiteral("fa"));
