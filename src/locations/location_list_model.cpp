@@ -76,7 +76,7 @@ QVariant LocationListModel::_countryData(const Country &country, const Row &row,
     case CountryCodeRole:
         return country.country.code;
     case CountryNameRole:
-        return countryDisplayName(country.country.code);
+        return countryDisplayName(country.country.code, _language);
     case NodeCountRole:
         return country.country.nodeCount;
     case BestScoreRole:
@@ -188,6 +188,15 @@ void LocationListModel::setLatency(const QString &serverId, int latencyMs)
             emit dataChanged(row, row, {HasLatencyRole, LatencyRole});
         }
     }
+}
+
+void LocationListModel::setLanguage(const QString &language)
+{
+    if (language == _language)
+        return;
+    _language = language;
+    if (!_rows.isEmpty())
+        emit dataChanged(index(0), index(int(_rows.size()) - 1), {CountryNameRole});
 }
 
 std::optional<int> LocationListModel::bestPing(const QString &countryCode) const

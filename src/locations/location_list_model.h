@@ -65,6 +65,9 @@ public:
     void setSelection(const LocationSelection &selection);
     // Stores one probe's result (-1: failed) and refreshes the rows showing it.
     void setLatency(const QString &serverId, int latencyMs);
+    // The UI language the country names are given in; the rows shown are
+    // renamed at once.
+    void setLanguage(const QString &language);
 
     int countryCount() const { return int(_countries.size()); }
     QList<ProbeTarget> probeTargets() const { return _probeTargets; }
@@ -118,5 +121,6 @@ private:
     QSet<QString> _expandedCodes;
     QHash<QString, int> _latencies;
     LocationSelection _selection;
+    QString _language;
     bool _paid = false;
 };

@@ -2,6 +2,7 @@
 
 #include "account/account_provider.h"
 #include "engine/korvex_bridge.h"
+#include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "tunnel/task_future.h"
 #include "tunnel/tunnel_provider.h"
@@ -54,18 +55,22 @@ void LocationsController::componentComplete()
         return;
     }
     attach(registry->get<AccountProvider>(), registry->get<TunnelProvider>(),
-           registry->get<KorvexBridge>());
+           registry->get<KorvexBridge>(), registry->get<LocaleProvider>());
 }
 
 void LocationsController::attach(AccountProvider *account, TunnelProvider *tunnel,
-                                 KorvexBridge *bridge)
+                                 KorvexBridge *bridge, LocaleProvider *locales)
 {
     _account = account;
     _tunnel = tunnel;
     _bridge = bridge;
+    _locales = locales;
     if (_account)
         connect(_account, &AccountProvider::changed, this, &LocationsController::_onAccountChanged);
+    if (_locales)
+        connect(_locales, &LocaleProvider::changed, this, &LocationsController::_onLanguageChanged);
     _onAccountChanged();
+    _onLanguageChanged();
     _startCatalogRequest(false);
 }
 
@@ -93,6 +98,13 @@ void LocationsController::_onAccountChanged()
     _countries->setPaid(paid());
     _countries->setSelection(_account ? _account->locationSelection() : LocationSelection{});
     emit accountChanged();
+}
+
+void LocationsController::_onLanguageChanged()
+{
+    // Only the display language counts: a choice of "System" that resolves
+    // to the same language renames nothing.
+    _countries->setLanguage(_locales ? _locales->language() : QString());
 }
 
 // ---- The catalog ----

@@ -17,6 +17,7 @@
 
 class AccountProvider;
 class KorvexBridge;
+class LocaleProvider;
 class TunnelProvider;
 
 // The page state and operations of the locations view: the catalog request,
@@ -45,8 +46,10 @@ public:
     ~LocationsController() override;
 
     // The models of the app; a controller created by QML finds them in its
-    // engine's model registry. Starts the catalog request.
-    void attach(AccountProvider *account, TunnelProvider *tunnel, KorvexBridge *bridge);
+    // engine's model registry. Starts the catalog request. Without a
+    // language model the country names read English.
+    void attach(AccountProvider *account, TunnelProvider *tunnel, KorvexBridge *bridge,
+                LocaleProvider *locales);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -88,6 +91,7 @@ private:
                                                                bool force);
     QCoro::Task<> _showCatalog(QFuture<QList<LocationCountry>> request, quint64 generation);
     void _onAccountChanged();
+    void _onLanguageChanged();
     void _setCatalogState(const QString &state);
     void _setPinging(bool pinging);
     static QCoro::Task<> _pingWorker(QPointer<LocationsController> self,
@@ -99,6 +103,7 @@ private:
 
     QPointer<AccountProvider> _account;
     QPointer<TunnelProvider> _tunnel;
+    QPointer<LocaleProvider> _locales;
     KorvexBridge *_bridge = nullptr;
     LocationListModel *_countries;
     QFuture<QList<LocationCountry>> _catalogRequest;

@@ -96,14 +96,18 @@ TestCase {
         return Find.named(row(view, "country_" + code), "countryHeader")
     }
 
-    function test_countriesByBestScoreWithNamesFromTheTable() {
+    function test_countriesByBestScoreWithNamesInTheUiLanguage() {
         const view = openLocations()
         const list = Find.named(view, "locationList")
         const order = []
         for (let i = 0; i < list.count; ++i)
             order.push(view.controller.countries.countryCodeAt(i))
         compare(order, ["de", "nl", "us", "sg"])
-        compare(header(view, "de").name, "Германия")
+        compare(header(view, "de").name, "Germany")
+        compare(header(view, "us").name, "USA")
+        // A language chosen while the list is shown renames the countries in place.
+        LocaleProvider.setLocale("ru")
+        tryCompare(header(view, "de"), "name", "Германия")
         compare(header(view, "us").name, "США")
     }
 

@@ -78,7 +78,35 @@ private slots:
             hosts << target.serverId;
         // The catalog's own order, without the server that has no host.
         QCOMPARE(hosts, (QStringList{"us-1", "us-3", "de-1", "de-2", "sg-1"}));
-        QCOMPARE(roleOf(*_model, 0, LocationListModel::CountryNameRole).toString(), QStringLiteral("Германия"));
+        QCOMPARE(roleOf(*_model, 0, LocationListModel::CountryNameRole).toString(), QStringLiteral("Germany"));
+    }
+
+    void aLanguageChangeRenamesTheRowsShown()
+    {
+        _model->setPaid(true);
+        _model->toggle("de");
+        QCOMPARE(rowsOf(*_model), (QStringList{"de", "de-1", "de-2", "sg", "us"}));
+        const auto names = [this] {
+            QStringList names;
+            for (int i = 0; i < _model->rowCount(); ++i)
+                names << roleOf(*_model, i, LocationListModel::CountryNameRole).toString();
+            return names;
+        };
+        QSignalSpy changed(_model.get(), &QAbstractItemModel::dataChanged);
+
+        _model->setLanguage("ru");
+        QCOMPARE(names(), (QStringList{"Германия", "Германия", "Германия", "Сингапур", "США"}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.at(0).at(1).toModelIndex().row(), _model->rowCount() - 1);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{LocationListModel::CountryNameRole});
+
+        _model->setLanguage("ru");
+        QCOMPARE(changed.count(), 1);
+
+        _model->setLanguage("kk");
+        QCOMPARE(names(), (QStringList{"Германия", "Германия", "Германия", "Сингапур", "АҚШ"}));
+        QCOMPARE(changed.count(), 2);
     }
 
     void onlyAPaidPlanExpandsCountriesWithSeveralServers()
