@@ -8,6 +8,7 @@ reaches the running engine."""
 import json
 import os
 import re
+import time
 import urllib.request
 
 import atspi_driver as d
@@ -18,8 +19,9 @@ NEAR = ("Germany", 14)
 # Below the fold: reached as a keyboard user reaches it.
 FAR = ("Kazakhstan", 88)
 MOVE_TO = ("Netherlands", "nl")
-# Long enough to look at the tunnel while the config request is held.
-HELD_CONFIG_MS = 2500
+# Config requests are held until released, long enough to look at the tunnel
+# meanwhile.
+HELD_CONFIG_MS = 20000
 LATENCY = re.compile(r", (\d+) ms(,|$)")
 
 
@@ -89,14 +91,14 @@ def tab_to(client, start, target):
 
 def probes_show_distances(client):
     client.press(client.find("Refresh pings", "push button"))
+    # The button is back once every probe has ended.
+    client.find("Refresh pings", "push button", timeout=30)
     near = measured_latency(client, NEAR[0])
     tab_to(client, NEAR[0], FAR[0])
     far = measured_latency(client, FAR[0])
     expect(near >= NEAR[1], "%s measured %d ms, under its %d ms" % (NEAR[0], near, NEAR[1]))
     expect(far >= FAR[1], "%s measured %d ms, under its %d ms" % (FAR[0], far, FAR[1]))
     expect(far > near, "%s (%d ms) is not farther than %s (%d ms)" % (FAR[0], far, NEAR[0], near))
-    # The button is back once every probe has ended.
-    d.wait(lambda: client.matching("Refresh pings", "push button", None), 30, "the probes to end")
 
 
 def config_held(stack):
@@ -106,14 +108,17 @@ def config_held(stack):
 def move_while_connected(stack, client, engine_log):
     country, code = MOVE_TO
     dev(stack, "DELETE", "/_dev/requests")
-    # Held, then answered as usual.
+    # Every config request (the selection's own refresh and the view's) is
+    # held, then answered as usual once released.
     dev(stack, "POST", "/_dev/faults", {"path": "/v1/me/config", "method": "GET",
-                                        "delay_ms": HELD_CONFIG_MS, "times": 1})
+                                        "delay_ms": HELD_CONFIG_MS, "times": 0})
     engine_log.mark()
     client.press(client.find(country, "push button"))
     d.wait(lambda: config_held(stack), 10, "the config request to reach the server")
+    time.sleep(1.0)
     expect(index_of(engine_log.since_mark(), "tunnel stopped") < 0,
            "the tunnel stopped before the new config arrived")
+    dev(stack, "DELETE", "/_dev/faults")
 
     def restarted():
         lines = engine_log.since_mark()
@@ -121,9 +126,11 @@ def move_while_connected(stack, client, engine_log):
     lines = d.wait(restarted, 30, "the tunnel to start again")
     stopped, started = index_of(lines, "tunnel stopped"), index_of(lines, "tunnel start:")
     expect(0 <= stopped < started, "the engine did not stop, then start: %r" % lines)
+    # Connected pages other than the connect page carry no status strip.
+    client.press(client.find("Servers", "push button"))
     client.find("Power", "push button", description="Connected", timeout=30)
 
-    requests = dev(stack, "GET", "/_dev/requests")
+    requests = dev(stack, "GET", "/_dev/requests")["requests"]
     configs = [r for r in requests if r["method"] == "GET" and r["path"] == "/v1/me/config"]
     expect(configs and configs[0]["query"].get("country") == code,
            "the config was not asked for %s: %r" % (code, configs))
@@ -131,10 +138,13 @@ def move_while_connected(stack, client, engine_log):
 
 
 def dns_reaches_engine(client, engine_log):
-    client.press(client.find("Network", "radio button"))
+    client.press(client.find("Routes", "push button"))
+    client.press(client.find("Network", "push button"))
     engine_log.mark()
-    client.press(client.find("DNS", "push button"))
-    client.press(client.find("Quad9 (9.9.9.9) — malware filter", "radio button"))
+    # Qt 6.4 reports the row by its own role (a list item); the push button
+    # of that name is its help.
+    client.press(client.find("DNS", "list item"))
+    client.press(client.find("Quad9 (9.9.9.9) — malware filter", "list item"))
     d.wait(lambda: index_of(engine_log.since_mark(), "DNS upstream set to 9.9.9.9:53") >= 0, 20,
            "the engine to take the new resolver")
 
