@@ -509,7 +509,9 @@ void TunnelSettingsTest::engineAutostartStateWins()
 void TunnelSettingsTest::pingMeasuresEveryServer()
 {
     TunnelProvider::Timing timing = TunnelRig::quickTiming();
-    timing.pingLimit = 50ms;
+    // Long enough for the answering probes on a loaded machine: only the
+    // held one may reach it.
+    timing.pingLimit = 1s;
     TunnelRig rig(timing);
     TunnelConfig obfs = TunnelRig::config(QStringLiteral("obfs:443"));
     obfs.transport = QStringLiteral("obfs");
