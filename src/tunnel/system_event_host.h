@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QDBusConnection;
+
 // The host side of the "com.korvex.tunnel/system" channel: it watches the
 // host's power and activation notifications and calls the channel's
 // methods ("wake", "didBecomeActive", "willSleep"). On Linux: logind's
@@ -16,6 +18,10 @@ public:
     using Call = std::function<void(const QString &method)>;
 
     explicit SystemEventHost(Call call, QObject *parent = nullptr);
+#ifndef Q_OS_WIN
+    // logind's notifications from this bus rather than the system bus.
+    SystemEventHost(Call call, const QDBusConnection &powerBus, QObject *parent = nullptr);
+#endif
     ~SystemEventHost() override;
 
     // Whether the power notifications could be subscribed to (no system bus
@@ -27,6 +33,9 @@ private slots:
 
 private:
     void _watchPower();
+#ifndef Q_OS_WIN
+    void _watchPowerOn(QDBusConnection bus);
+#endif
     void _watchActivation();
 
     Call _call;

@@ -13,12 +13,24 @@ const QString prepareForSleep = QStringLiteral("PrepareForSleep");
 
 } // namespace
 
+SystemEventHost::SystemEventHost(Call call, const QDBusConnection &powerBus, QObject *parent)
+    : QObject(parent)
+    , _call(std::move(call))
+{
+    _watchPowerOn(powerBus);
+    _watchActivation();
+}
+
 void SystemEventHost::_watchPower()
+{
+    _watchPowerOn(QDBusConnection::systemBus());
+}
+
+void SystemEventHost::_watchPowerOn(QDBusConnection bus)
 {
     // logind announces a suspend with PrepareForSleep(true) and the resume
     // with PrepareForSleep(false). Without a system bus the heartbeat still
     // notices the suspension.
-    QDBusConnection bus = QDBusConnection::systemBus();
     _watchesPower = bus.isConnected()
         && bus.connect(loginService, loginPath, loginManager, prepareForSleep, this,
                        SLOT(_onPrepareForSleep(bool)));

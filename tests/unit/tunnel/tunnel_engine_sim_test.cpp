@@ -13,6 +13,7 @@
 #include "support/temp_home.h"
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_provider.h"
+#include "util/log.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -27,7 +28,8 @@ namespace {
 
 const QString speedEndpoint = QStringLiteral("198.18.0.1");
 constexpr int waitMs = 15000;
-const char *const simVariables[] = {"KORVEX_SIM_START_HANG", "KORVEX_SIM_RECONNECTING_AFTER_S"};
+const char *const simVariables[] = {"KORVEX_SIM_START_HANG", "KORVEX_SIM_RECONNECTING_AFTER_S",
+                                    "KORVEX_SIM_START_DELAY_MS"};
 
 QByteArray downloadHeader(quint8 seconds)
 {
@@ -46,6 +48,7 @@ private slots:
     void connectionRoadOverTheRealEngine();
     void hangingStartEndsInTimeOut();
     void hangingStartAtTheRealLimit();
+    void startSucceedingAfterItsTimeOutIsTakenDown();
 
 private:
     std::unique_ptr<TunnelProvider> _tunnel(TunnelProvider::Timing timing);
@@ -96,6 +99,7 @@ void TunnelEngineSimTest::connectionRoadOverTheRealEngine()
     std::unique_ptr<TunnelProvider> tunnel = _tunnel(TunnelProvider::Timing{});
     SystemEventService events({.clock = &_clock});
     tunnel->bindSystemEvents(events);
+    Log::Tap tap;
 
     _run(tunnel->connect());
     QCOMPARE(tunnel->state(), TunnelState::Connected);
@@ -142,6 +146,8 @@ void TunnelEngineSimTest::connectionRoadOverTheRealEngine()
     QCOMPARE(tunnel->state(), TunnelState::Disconnected);
     QVERIFY(_bridge->getListenAddr().isEmpty());
     QVERIFY(!tunnel->hasStats());
+    QVERIFY(tap.contains(QStringLiteral("[tunnel_provider] stats: connected=true")));
+    QVERIFY(!tap.contains(QStringLiteral("PSK-never-in-a-log")));
 }
 
 void TunnelEngineSimTest::hangingStartEndsInTimeOut()
@@ -173,6 +179,22 @@ void TunnelEngineSimTest::hangingStartAtTheRealLimit()
     // A guard against a limit that is off by an order, not a measurement.
     QVERIFY(clock.elapsed() >= 19000);
     _run(tunnel->disconnect());
+}
+
+void TunnelEngineSimTest::startSucceedingAfterItsTimeOutIsTakenDown()
+{
+    TunnelProvider::Timing timing;
+    timing.startLimit = 200ms;
+    std::unique_ptr<TunnelProvider> tunnel = _tunnel(timing);
+    qputenv("KORVEX_SIM_START_DELAY_MS", "800");
+    Log::Tap tap;
+    _run(tunnel->connect());
+    QCOMPARE(tunnel->lastError(), QStringLiteral("TIMEOUT: startTunnel did not return in 20s"));
+    // The engine brings the listener up after all; the client takes it down
+    // rather than leave a tunnel running behind its error.
+    QTRY_VERIFY_WITH_TIMEOUT(tap.contains(QStringLiteral("succeeded after its time-out")), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(_bridge->getListenAddr().isEmpty(), waitMs);
+    QCOMPARE(tunnel->state(), TunnelState::Error);
 }
 
 QTEST_GUILESS_MAIN(TunnelEngineSimTest)

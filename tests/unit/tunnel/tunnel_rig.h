@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTest>
 
 #include <chrono>
 #include <list>
@@ -67,6 +68,37 @@ struct TunnelRig
         return config;
     }
 
+    static QStringList serversOf(const QList<TunnelConfig> &configs)
+    {
+        QStringList servers;
+        for (const TunnelConfig &config : configs)
+            servers << config.server;
+        return servers;
+    }
+
+    // Every setting away from its default, to see them all survive a restart.
+    static void changeEverySetting(TunnelProvider &tunnel)
+    {
+        awaitTask(tunnel.setKillSwitch(true).task());
+        awaitTask(tunnel.setSystemKillSwitch(true).task());
+        awaitTask(tunnel.setDisableIPv6(false).task());
+        awaitTask(tunnel.setDnsUpstream(QStringLiteral("9.9.9.9:53")).task());
+        awaitTask(tunnel.setTlsFingerprintOverride(QStringLiteral("firefox_120")).task());
+        tunnel.setDesktopVpnEnabled(false);
+        awaitTask(tunnel.setAutoConnect(true).task());
+    }
+
+    static void checkEverySettingChanged(const TunnelProvider &tunnel)
+    {
+        QCOMPARE(tunnel.killSwitch(), true);
+        QCOMPARE(tunnel.systemKillSwitch(), true);
+        QCOMPARE(tunnel.disableIPv6(), false);
+        QCOMPARE(tunnel.dnsUpstream(), QStringLiteral("9.9.9.9:53"));
+        QCOMPARE(tunnel.tlsFingerprintOverride(), QStringLiteral("firefox_120"));
+        QCOMPARE(tunnel.desktopVpnEnabled(), false);
+        QCOMPARE(tunnel.autoConnect(), true);
+    }
+
     void addServers(const QStringList &servers)
     {
         for (const QString &server : servers)
@@ -80,10 +112,14 @@ struct TunnelRig
         GatedEngine engine;
         KorvexBridge bridge{engine};
     };
+    // Never destroyed: destroying one at exit would release the calls a test
+    // left held, and their threads would then finish while the process tears
+    // down the statics they use (heap corruption after the last test). Held
+    // threads that stay blocked die with the process, as the client's do.
     static LastingEngine &lastingEngine()
     {
-        static std::list<LastingEngine> engines;
-        return engines.emplace_back();
+        static auto *const engines = new std::list<LastingEngine>;
+        return engines->emplace_back();
     }
 
     LastingEngine &lasting = lastingEngine();

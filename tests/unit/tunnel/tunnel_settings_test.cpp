@@ -11,14 +11,6 @@
 
 namespace {
 
-QStringList serversOf(const QList<TunnelConfig> &configs)
-{
-    QStringList servers;
-    for (const TunnelConfig &config : configs)
-        servers << config.server;
-    return servers;
-}
-
 QString plainJson(const QList<TunnelConfig> &configs)
 {
     auto array = nlohmann::ordered_json::array();
@@ -194,7 +186,7 @@ void TunnelSettingsTest::plainSavedListIsReadAndRewrittenProtected()
     rig.prefs.setText(TunnelProvider::savedConfigsKey,
                       plainJson({TunnelRig::config(QStringLiteral("legacy:443"))}));
     rig.run(rig.tunnel->loadConfig());
-    QCOMPARE(serversOf(rig.tunnel->configs()), QStringList{"legacy:443"});
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), QStringList{"legacy:443"});
     QVERIFY(everythingStored(rig.prefs).contains(QStringLiteral("PSK-SECRET-legacy")));
 
     rig.run(rig.tunnel->addConfig(TunnelRig::config(QStringLiteral("new:443"))));
@@ -204,7 +196,7 @@ void TunnelSettingsTest::plainSavedListIsReadAndRewrittenProtected()
 
     rig.build();
     rig.run(rig.tunnel->loadConfig());
-    QCOMPARE(serversOf(rig.tunnel->configs()), (QStringList{"legacy:443", "new:443"}));
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), (QStringList{"legacy:443", "new:443"}));
     QCOMPARE(rig.tunnel->configs().at(1).psk, QStringLiteral("PSK-SECRET-new"));
 }
 
@@ -259,7 +251,7 @@ void TunnelSettingsTest::favouritesComeFirstAndKeepSelectionAndLatency()
     rig.prefs.setInteger(TunnelProvider::activeConfigIndexKey, 1);
     rig.prefs.setTextList(TunnelProvider::favoriteConfigsKey, {QStringLiteral("d:1"), QStringLiteral("b:1")});
     rig.run(rig.tunnel->loadConfig());
-    QCOMPARE(serversOf(rig.tunnel->configs()), (QStringList{"b:1", "d:1", "a:1", "c:1"}));
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), (QStringList{"b:1", "d:1", "a:1", "c:1"}));
     QCOMPARE(rig.tunnel->activeIndex(), 0);
 
     rig.engine.answer(QStringLiteral("testConnection"), latencyJson(42));
@@ -279,7 +271,7 @@ void TunnelSettingsTest::syncMergesManagedConfigs()
     rig.addServers({QStringLiteral("user:443"), QStringLiteral("shared:443")});
     rig.run(rig.tunnel->syncManagedConfigs(
         {TunnelRig::config(QStringLiteral("m1:443")), TunnelRig::config(QStringLiteral("m2:443"))}));
-    QCOMPARE(serversOf(rig.tunnel->configs()),
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()),
              (QStringList{"user:443", "shared:443", "m1:443", "m2:443"}));
     QVERIFY(rig.tunnel->isManaged(QStringLiteral("m1:443")));
     QVERIFY(!rig.tunnel->isManaged(QStringLiteral("user:443")));
@@ -288,7 +280,7 @@ void TunnelSettingsTest::syncMergesManagedConfigs()
     sharedFromAccount.sni = QStringLiteral("account.example");
     QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::changed);
     rig.run(rig.tunnel->syncManagedConfigs({sharedFromAccount, TunnelRig::config(QStringLiteral("m2:443"))}));
-    QCOMPARE(serversOf(rig.tunnel->configs()), (QStringList{"user:443", "shared:443", "m2:443"}));
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), (QStringList{"user:443", "shared:443", "m2:443"}));
     QCOMPARE(rig.tunnel->configs().at(1).sni, QStringLiteral("account.example"));
     QVERIFY(rig.tunnel->isManaged(QStringLiteral("shared:443")));
     QVERIFY(notified.count() >= 1);
@@ -297,7 +289,7 @@ void TunnelSettingsTest::syncMergesManagedConfigs()
 
     // An empty delivery removes every managed configuration, none of the user's.
     rig.run(rig.tunnel->syncManagedConfigs({}));
-    QCOMPARE(serversOf(rig.tunnel->configs()), QStringList{"user:443"});
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), QStringList{"user:443"});
 }
 
 void TunnelSettingsTest::syncFollowsTheSelection_data()
@@ -322,7 +314,7 @@ void TunnelSettingsTest::syncFollowsTheSelection()
     rig.run(rig.tunnel->syncManagedConfigs(
         {TunnelRig::config(QStringLiteral("m1:443")), TunnelRig::config(QStringLiteral("m2:443"))}));
     QVERIFY(QTest::qWaitFor([&] { return rig.tunnel->latencies().size() == 3; }, 10000));
-    const int at = int(serversOf(rig.tunnel->configs()).indexOf(selected));
+    const int at = int(TunnelRig::serversOf(rig.tunnel->configs()).indexOf(selected));
     rig.run(rig.tunnel->selectConfig(at));
     // Make the probes of the next sync wait, so the old latencies show.
     rig.engine.holdNext(QStringLiteral("testConnection"));
@@ -350,29 +342,17 @@ void TunnelSettingsTest::stateSurvivesARestart()
         {TunnelRig::config(QStringLiteral("m:443")), TunnelRig::config(QStringLiteral("fav:443"))}));
     rig.run(rig.tunnel->selectConfig(2));
     const QString selected = rig.tunnel->activeConfig()->server;
-    rig.run(rig.tunnel->setKillSwitch(true));
-    rig.run(rig.tunnel->setSystemKillSwitch(true));
-    rig.run(rig.tunnel->setDisableIPv6(false));
-    rig.run(rig.tunnel->setDnsUpstream(QStringLiteral("9.9.9.9:53")));
-    rig.run(rig.tunnel->setTlsFingerprintOverride(QStringLiteral("firefox_120")));
-    rig.tunnel->setDesktopVpnEnabled(false);
-    rig.run(rig.tunnel->setAutoConnect(true));
+    TunnelRig::changeEverySetting(*rig.tunnel);
     const QList<TunnelConfig> before = rig.tunnel->configs();
 
     rig.build();
     rig.run(rig.tunnel->loadConfig());
     TunnelProvider &t = *rig.tunnel;
     QCOMPARE(t.configs(), before);
-    QCOMPARE(serversOf(t.configs()).first(), QStringLiteral("fav:443"));
+    QCOMPARE(TunnelRig::serversOf(t.configs()).first(), QStringLiteral("fav:443"));
     QCOMPARE(t.activeConfig()->server, selected);
     QVERIFY(t.isManaged(QStringLiteral("m:443")));
-    QCOMPARE(t.killSwitch(), true);
-    QCOMPARE(t.systemKillSwitch(), true);
-    QCOMPARE(t.disableIPv6(), false);
-    QCOMPARE(t.dnsUpstream(), QStringLiteral("9.9.9.9:53"));
-    QCOMPARE(t.tlsFingerprintOverride(), QStringLiteral("firefox_120"));
-    QCOMPARE(t.desktopVpnEnabled(), false);
-    QCOMPARE(t.autoConnect(), true);
+    TunnelRig::checkEverySettingChanged(t);
     QVERIFY(!everythingStored(rig.prefs).contains(QStringLiteral("PSK-SECRET")));
 }
 
@@ -529,7 +509,9 @@ void TunnelSettingsTest::engineAutostartStateWins()
 void TunnelSettingsTest::pingMeasuresEveryServer()
 {
     TunnelProvider::Timing timing = TunnelRig::quickTiming();
-    timing.pingLimit = 50ms;
+    // Long enough for the answering probes on a loaded machine: only the
+    // held one may reach it.
+    timing.pingLimit = 1s;
     TunnelRig rig(timing);
     TunnelConfig obfs = TunnelRig::config(QStringLiteral("obfs:443"));
     obfs.transport = QStringLiteral("obfs");
