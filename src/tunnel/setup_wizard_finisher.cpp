@@ -36,8 +36,10 @@ QCoro::Task<> applyAnswer(TunnelProvider &tunnel, std::optional<Answer> answer, 
 
 QCoro::Task<> SetupWizardFinisher::_finish(SetupWizardAnswers answers)
 {
-    if (answers.restrictiveRegion)
-        co_await _applyRegion(*answers.restrictiveRegion);
+    if (answers.restrictiveRegion) {
+        QCoro::Task<> region = _applyRegion(*answers.restrictiveRegion);
+        co_await std::move(region);
+    }
     auto killSwitch = applyAnswer(_tunnel, answers.publicWifi, &TunnelProvider::setKillSwitch);
     co_await killSwitch;
     // A refusal of the engine is rolled back and shown by the model.
