@@ -21,24 +21,14 @@ QString countryOf(const QString &language)
 } // namespace
 
 LocaleFlag::LocaleFlag(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : CountryFlag(parent)
 {
     setImplicitSize(defaultWidth, defaultHeight);
-    setAntialiasing(true);
-}
-
-void LocaleFlag::setCode(const QString &code)
-{
-    if (code == _code)
-        return;
-    _code = code;
-    emit codeChanged();
-    update();
 }
 
 void LocaleFlag::paint(QPainter *painter)
 {
-    paintFlag(painter, _code, width(), height());
+    paintFlag(painter, code(), width(), height());
 }
 
 void LocaleFlag::paintFlag(QPainter *painter, const QString &code, qreal w, qreal h)
