@@ -21,10 +21,13 @@ run: build
 test: build
 	@ctest --preset $(PRESET)
 
+# The screenshot tour and the benchmarks are left out of the default build.
 shots: build
+	@cmake --build --preset $(PRESET) --target screen_shots
 	@tools/shots.sh $(BUILD)
 
 bench: build
+	@cmake --build --preset $(PRESET) --target benchmarks
 	@tools/bench.sh $(BUILD)
 
 clean:

@@ -5,12 +5,13 @@
 #include "account/session_file_store.h"
 #include "engine/korvex_bridge.h"
 #include "support/await_task.h"
+#include "support/fake_engine.h"
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
+#include "support/test_class.h"
 #include "tunnel/tunnel_provider.h"
-#include "support/fake_engine.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -236,5 +237,5 @@ private:
     std::unique_ptr<QSignalSpy> _applied;
 };
 
-QTEST_MAIN(AccountConfigBinderTest)
+KORVEX_TEST_MAIN(AccountConfigBinderTest)
 #include "test_account_config_binder.moc"

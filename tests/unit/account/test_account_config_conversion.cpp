@@ -1,5 +1,6 @@
 #include "account/account_config_binder.h"
 #include "build_config.h"
+#include "support/test_class.h"
 #include "util/json_reader.h"
 
 #include <QTest>
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountConfigConversionTest)
+KORVEX_TEST_GUILESS_MAIN(AccountConfigConversionTest)
 #include "test_account_config_conversion.moc"

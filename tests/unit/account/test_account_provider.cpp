@@ -7,12 +7,13 @@
 #include "engine/korvex_bridge.h"
 #include "platform/data_protection.h"
 #include "support/await_task.h"
+#include "support/fake_engine.h"
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
+#include "support/test_class.h"
 #include "util/log.h"
-#include "support/fake_engine.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -495,5 +496,5 @@ private:
     int _catalogRequests = 0;
 };
 
-QTEST_GUILESS_MAIN(AccountProviderTest)
+KORVEX_TEST_GUILESS_MAIN(AccountProviderTest)
 #include "test_account_provider.moc"

@@ -7,10 +7,11 @@
 #include "platform/settings_preference_store.h"
 #include "support/await_task.h"
 #include "support/dev_server_process.h"
+#include "support/fake_engine.h"
 #include "support/memory_secure_store.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 #include "util/log.h"
-#include "support/fake_engine.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -257,5 +258,5 @@ private:
     std::unique_ptr<AccountProvider> _provider;
 };
 
-QTEST_GUILESS_MAIN(AccountProviderDevServerTest)
+KORVEX_TEST_GUILESS_MAIN(AccountProviderDevServerTest)
 #include "test_account_provider_devserver.moc"

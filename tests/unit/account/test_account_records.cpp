@@ -8,6 +8,7 @@
 #include "account/subscription_info.h"
 #include "account/usage_by_node.h"
 #include "account/usage_report.h"
+#include "support/test_class.h"
 #include "util/format_error.h"
 
 #include <QtTest>
@@ -262,5 +263,5 @@ void TestAccountRecords::promoRedemption()
     QVERIFY_THROWS_EXCEPTION(JsonReader::TypeError, PromoRedemption::fromJson(parsed(R"({"plan":1})")));
 }
 
-QTEST_GUILESS_MAIN(TestAccountRecords)
+KORVEX_TEST_GUILESS_MAIN(TestAccountRecords)
 #include "test_account_records.moc"

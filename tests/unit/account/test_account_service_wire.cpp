@@ -1,6 +1,7 @@
 // AccountService on the wire, against a scripted local server: what each
 // endpoint sends, how each answer status is mapped, and how unusable answers
 // fail.
+#include "support/test_class.h"
 #include "wire_fixture.h"
 
 #include "account/api_exception.h"
@@ -479,5 +480,5 @@ void TestAccountServiceWire::recordsComeBackParsed()
              QStringLiteral("river stone"));
 }
 
-QTEST_GUILESS_MAIN(TestAccountServiceWire)
+KORVEX_TEST_GUILESS_MAIN(TestAccountServiceWire)
 #include "test_account_service_wire.moc"

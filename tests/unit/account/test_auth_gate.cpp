@@ -8,13 +8,15 @@
 #include "shell/model_registry.h"
 #include "shell/theme_provider.h"
 #include "support/await_task.h"
+#include "support/fake_engine.h"
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
-#include "support/fake_engine.h"
+#include "support/test_class.h"
 #include "tunnel/tunnel_provider.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -212,5 +214,5 @@ private:
     std::unique_ptr<QQuickItem> _gate;
 };
 
-QTEST_MAIN(AuthGateTest)
+KORVEX_TEST_MAIN(AuthGateTest)
 #include "test_auth_gate.moc"

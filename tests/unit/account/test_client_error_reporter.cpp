@@ -3,6 +3,7 @@
 #include "account/client_error_reporter.h"
 #include "support/await_task.h"
 #include "support/scripted_http_server.h"
+#include "support/test_class.h"
 #include "util/log.h"
 
 #include <QtTest>
@@ -156,5 +157,5 @@ void TestClientErrorReporter::reportOutlivesItsReporter()
     QCOMPARE(fixture.server.requests().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestClientErrorReporter)
+KORVEX_TEST_GUILESS_MAIN(TestClientErrorReporter)
 #include "test_client_error_reporter.moc"

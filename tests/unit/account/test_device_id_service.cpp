@@ -4,6 +4,7 @@
 #include "account/host_device_id.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
+#include "support/test_class.h"
 
 #include <QCoroTimer>
 
@@ -192,5 +193,5 @@ void TestDeviceIdService::machineIdIsNeverSentRaw()
         QCOMPARE(HostDeviceId::read(), HostDeviceId::fromMachineId(file.readAll()));
 }
 
-QTEST_GUILESS_MAIN(TestDeviceIdService)
+KORVEX_TEST_GUILESS_MAIN(TestDeviceIdService)
 #include "test_device_id_service.moc"

@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "util/format_error.h"
 #include "util/iso_date_time.h"
 
@@ -63,5 +64,5 @@ void TestIsoDateTime::strictFailureIsAFormatFailure()
              QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
 }
 
-QTEST_GUILESS_MAIN(TestIsoDateTime)
+KORVEX_TEST_GUILESS_MAIN(TestIsoDateTime)
 #include "test_iso_date_time.moc"

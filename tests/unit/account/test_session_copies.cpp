@@ -6,6 +6,7 @@
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
+#include "support/test_class.h"
 #include "util/log.h"
 
 #include <QFile>
@@ -279,5 +280,5 @@ private:
     std::unique_ptr<SessionCopies> _copies;
 };
 
-QTEST_GUILESS_MAIN(SessionCopiesTest)
+KORVEX_TEST_GUILESS_MAIN(SessionCopiesTest)
 #include "test_session_copies.moc"

@@ -3,6 +3,7 @@
 #include "support/await_task.h"
 #include "support/disk_full.h"
 #include "support/memory_data_protection.h"
+#include "support/test_class.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,5 +157,5 @@ private:
     std::unique_ptr<SessionFileStore> _store;
 };
 
-QTEST_GUILESS_MAIN(SessionFileStoreTest)
+KORVEX_TEST_GUILESS_MAIN(SessionFileStoreTest)
 #include "test_session_file_store.moc"

@@ -9,6 +9,7 @@
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
+#include "support/test_class.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -287,5 +288,5 @@ private:
     std::shared_ptr<AccountService> _service;
 };
 
-QTEST_GUILESS_MAIN(AccountSessionTest)
+KORVEX_TEST_GUILESS_MAIN(AccountSessionTest)
 #include "test_session_refresh.moc"

@@ -4,6 +4,7 @@
 #include "account/user_agent_client.h"
 #include "support/await_task.h"
 #include "support/scripted_http_server.h"
+#include "support/test_class.h"
 #include "util/format_error.h"
 
 #include <QtTest>
@@ -228,5 +229,5 @@ void TestUserAgentClient::bodyText()
     QCOMPARE(got, text);
 }
 
-QTEST_GUILESS_MAIN(TestUserAgentClient)
+KORVEX_TEST_GUILESS_MAIN(TestUserAgentClient)
 #include "test_user_agent_client.moc"

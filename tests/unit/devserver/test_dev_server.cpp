@@ -3,6 +3,7 @@
 // QR sign-in, faults, and state that survives a restart.
 #include "support/dev_server_process.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include <nlohmann/json.hpp>
 
@@ -481,5 +482,5 @@ void DevServerTest::logsCarryNoSecrets()
         QVERIFY2(!output.contains(QString::fromStdString(secret)), secret.c_str());
 }
 
-QTEST_GUILESS_MAIN(DevServerTest)
+KORVEX_TEST_GUILESS_MAIN(DevServerTest)
 #include "test_dev_server.moc"

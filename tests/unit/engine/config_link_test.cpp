@@ -1,5 +1,6 @@
 #include "build_config.h"
 #include "engine/config_link.h"
+#include "support/test_class.h"
 
 #include <QTest>
 
@@ -154,5 +155,5 @@ void ConfigLinkTest::invalidRaises()
     }
 }
 
-QTEST_GUILESS_MAIN(ConfigLinkTest)
+KORVEX_TEST_GUILESS_MAIN(ConfigLinkTest)
 #include "config_link_test.moc"

@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "util/json_reader.h"
 
 #include <QTest>
@@ -130,5 +131,5 @@ void JsonReaderTest::parseObject()
     QCOMPARE(parsed, accepted);
 }
 
-QTEST_GUILESS_MAIN(JsonReaderTest)
+KORVEX_TEST_GUILESS_MAIN(JsonReaderTest)
 #include "json_reader_test.moc"

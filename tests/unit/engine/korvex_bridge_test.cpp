@@ -1,4 +1,5 @@
 #include "support/fake_engine.h"
+#include "support/test_class.h"
 
 #include "engine/engine_error.h"
 #include "engine/korvex_bridge.h"
@@ -559,5 +560,5 @@ void KorvexBridgeTest::workerCallOutlivesItsCaller()
     QCOMPARE(engine.callCount(QStringLiteral("stopTunnel")), 0);
 }
 
-QTEST_GUILESS_MAIN(KorvexBridgeTest)
+KORVEX_TEST_GUILESS_MAIN(KorvexBridgeTest)
 #include "korvex_bridge_test.moc"

@@ -1,5 +1,6 @@
 #include "misbehaving_controls.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include "engine/engine_error.h"
 #include "engine/korvex_bridge.h"
@@ -337,5 +338,5 @@ void KorvexFfiTest::developmentEngine()
     QVERIFY(result.error.has_value());
 }
 
-QTEST_GUILESS_MAIN(KorvexFfiTest)
+KORVEX_TEST_GUILESS_MAIN(KorvexFfiTest)
 #include "korvex_ffi_test.moc"

@@ -1,5 +1,6 @@
 #include "build_config.h"
 #include "engine/tunnel_config.h"
+#include "support/test_class.h"
 
 #include <QTest>
 
@@ -300,5 +301,5 @@ void TunnelConfigTest::copyWith()
     QVERIFY(copy == expected);
 }
 
-QTEST_GUILESS_MAIN(TunnelConfigTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelConfigTest)
 #include "tunnel_config_test.moc"

@@ -1,4 +1,5 @@
 #include "engine/tunnel_stats.h"
+#include "support/test_class.h"
 
 #include <QTest>
 
@@ -65,5 +66,5 @@ void TunnelStatsTest::rejected()
                             TunnelStats::fromJson(Json::parse(json.toStdString())));
 }
 
-QTEST_GUILESS_MAIN(TunnelStatsTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelStatsTest)
 #include "tunnel_stats_test.moc"

@@ -4,6 +4,7 @@
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -971,6 +972,6 @@ void EngineSimTest::logNamesServerButNoSecrets()
     QVERIFY(!text.contains(userId));
 }
 
-QTEST_GUILESS_MAIN(EngineSimTest)
+KORVEX_TEST_GUILESS_MAIN(EngineSimTest)
 
 #include "engine_sim_test.moc"

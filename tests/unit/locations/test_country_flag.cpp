@@ -1,5 +1,7 @@
 #include "country_flag.h"
+#include "support/test_class.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -72,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCountryFlag)
+KORVEX_TEST_MAIN(TestCountryFlag)
 #include "test_country_flag.moc"

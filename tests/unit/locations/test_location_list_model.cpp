@@ -1,4 +1,5 @@
 #include "locations/location_list_model.h"
+#include "support/test_class.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -218,5 +219,5 @@ private:
     std::unique_ptr<QAbstractItemModelTester> _tester;
 };
 
-QTEST_GUILESS_MAIN(TestLocationListModel)
+KORVEX_TEST_GUILESS_MAIN(TestLocationListModel)
 #include "test_location_list_model.moc"

@@ -2,6 +2,7 @@
 #include "platform/store_error.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
+#include "support/test_class.h"
 
 #include <QTest>
 
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DataProtectionTest)
+KORVEX_TEST_GUILESS_MAIN(DataProtectionTest)
 #include "test_data_protection.moc"

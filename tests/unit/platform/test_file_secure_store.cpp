@@ -3,6 +3,7 @@
 #include "support/await_task.h"
 #include "support/disk_full.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,5 +188,5 @@ private:
     QString _path;
 };
 
-QTEST_GUILESS_MAIN(FileSecureStoreTest)
+KORVEX_TEST_GUILESS_MAIN(FileSecureStoreTest)
 #include "test_file_secure_store.moc"

@@ -1,5 +1,6 @@
 #include "platform/host_paths.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(HostPathsTest)
+KORVEX_TEST_GUILESS_MAIN(HostPathsTest)
 #include "test_host_paths.moc"

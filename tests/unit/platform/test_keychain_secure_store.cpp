@@ -8,6 +8,7 @@
 #include "platform/store_error.h"
 #include "support/await_task.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(KeychainSecureStoreTest)
+KORVEX_TEST_GUILESS_MAIN(KeychainSecureStoreTest)
 #include "test_keychain_secure_store.moc"

@@ -3,6 +3,7 @@
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/memory_secure_store.h"
+#include "support/test_class.h"
 
 #include <QTest>
 
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(MemoryFakesTest)
+KORVEX_TEST_GUILESS_MAIN(MemoryFakesTest)
 #include "test_memory_fakes.moc"

@@ -1,4 +1,5 @@
 #include "platform/portal_theme_watch.h"
+#include "support/test_class.h"
 #include "util/log.h"
 
 #include <QDBusConnection>
@@ -101,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPortalThemeWatch)
+KORVEX_TEST_GUILESS_MAIN(TestPortalThemeWatch)
 #include "test_portal_theme_watch.moc"

@@ -4,6 +4,7 @@
 #include "support/disk_full.h"
 #include "support/memory_preference_store.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -307,5 +308,5 @@ private:
     int _copies = 0;
 };
 
-QTEST_GUILESS_MAIN(PreferenceStoreTest)
+KORVEX_TEST_GUILESS_MAIN(PreferenceStoreTest)
 #include "test_preference_store.moc"

@@ -1,4 +1,5 @@
 #include "platform/reg_theme_watch.h"
+#include "support/test_class.h"
 #include "util/log.h"
 
 #include <QFile>
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegThemeWatch)
+KORVEX_TEST_GUILESS_MAIN(TestRegThemeWatch)
 #include "test_reg_theme_watch.moc"

@@ -4,6 +4,7 @@
 #include "platform/host_secure_store.h"
 #include "support/await_task.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SecureStoreFallbackTest)
+KORVEX_TEST_GUILESS_MAIN(SecureStoreFallbackTest)
 #include "test_secure_store_fallback.moc"

@@ -3,6 +3,7 @@
 #include "platform/store_leftovers.h"
 #include "support/await_task.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -241,5 +242,5 @@ private:
     std::unique_ptr<TempHome> _home;
 };
 
-QTEST_GUILESS_MAIN(StoreLeftoversTest)
+KORVEX_TEST_GUILESS_MAIN(StoreLeftoversTest)
 #include "test_store_leftovers.moc"

@@ -1,4 +1,5 @@
 #include "shell/app_localizations.h"
+#include "support/test_class.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppLocalizations)
+KORVEX_TEST_GUILESS_MAIN(TestAppLocalizations)
 #include "test_app_localizations.moc"

@@ -2,6 +2,7 @@
 // its code, whether the loop had started by then or not.
 
 #include "shell/application_exit.h"
+#include "support/test_class.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -41,5 +42,5 @@ void TestApplicationExit::endsTheLoopWithItsCode()
     QCOMPARE(QCoreApplication::exec(), exitCode);
 }
 
-QTEST_GUILESS_MAIN(TestApplicationExit)
+KORVEX_TEST_GUILESS_MAIN(TestApplicationExit)
 #include "test_application_exit.moc"

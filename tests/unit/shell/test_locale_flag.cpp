@@ -1,5 +1,7 @@
 #include "locale_flag.h"
+#include "support/test_class.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -72,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocaleFlag)
+KORVEX_TEST_MAIN(TestLocaleFlag)
 #include "test_locale_flag.moc"

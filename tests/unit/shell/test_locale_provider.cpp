@@ -1,5 +1,6 @@
 #include "shell/locale_provider.h"
 #include "support/memory_preference_store.h"
+#include "support/test_class.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocaleProvider)
+KORVEX_TEST_GUILESS_MAIN(TestLocaleProvider)
 #include "test_locale_provider.moc"

@@ -1,5 +1,7 @@
 #include "shell/model_registry.h"
+#include "support/test_class.h"
 
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QtTest>
@@ -85,5 +87,5 @@ void TestModelRegistry::modelsStayOwnedByTheApp()
     QCOMPARE(QJSEngine::objectOwnership(&first), QJSEngine::CppOwnership);
 }
 
-QTEST_MAIN(TestModelRegistry)
+KORVEX_TEST_MAIN(TestModelRegistry)
 #include "test_model_registry.moc"

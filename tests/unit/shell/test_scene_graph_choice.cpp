@@ -1,4 +1,5 @@
 #include "shell/scene_graph_choice.h"
+#include "support/test_class.h"
 
 #include <QTest>
 
@@ -50,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSceneGraphChoice)
+KORVEX_TEST_GUILESS_MAIN(TestSceneGraphChoice)
 #include "test_scene_graph_choice.moc"

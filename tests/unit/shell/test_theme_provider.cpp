@@ -1,5 +1,6 @@
 #include "shell/theme_provider.h"
 #include "support/memory_preference_store.h"
+#include "support/test_class.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -181,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestThemeProvider)
+KORVEX_TEST_GUILESS_MAIN(TestThemeProvider)
 #include "test_theme_provider.moc"

@@ -1,5 +1,6 @@
 #include "shell/host_platform.h"
 #include "shell/user_agent.h"
+#include "support/test_class.h"
 
 #include <QCoroTask>
 #include <QtTest>
@@ -67,5 +68,5 @@ void TestUserAgent::hostTagNamesTheRealHost()
     QVERIFY(!HostPlatform::instance().useMobileVpn());
 }
 
-QTEST_GUILESS_MAIN(TestUserAgent)
+KORVEX_TEST_GUILESS_MAIN(TestUserAgent)
 #include "test_user_agent.moc"

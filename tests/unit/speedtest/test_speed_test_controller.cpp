@@ -6,10 +6,11 @@
 #include "speedtest/speed_test_controller.h"
 #include "speedtest/speed_test_service.h"
 #include "support/await_task.h"
+#include "support/fake_engine.h"
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
+#include "support/test_class.h"
 #include "tunnel/tunnel_provider.h"
-#include "support/fake_engine.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -236,6 +237,6 @@ void SpeedTestControllerTest::historyShowsStoredResultsWithTheirTime()
     QVERIFY(!screen.prefs.contains(SpeedTestService::historyKey));
 }
 
-QTEST_GUILESS_MAIN(SpeedTestControllerTest)
+KORVEX_TEST_GUILESS_MAIN(SpeedTestControllerTest)
 
 #include "test_speed_test_controller.moc"

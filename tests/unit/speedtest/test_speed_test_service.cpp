@@ -5,8 +5,9 @@
 #include "engine/korvex_bridge.h"
 #include "speedtest/speed_test_run.h"
 #include "speedtest/speed_test_service.h"
-#include "support/memory_preference_store.h"
 #include "support/fake_engine.h"
+#include "support/memory_preference_store.h"
+#include "support/test_class.h"
 
 #include <QTcpServer>
 #include <QEventLoop>
@@ -456,6 +457,6 @@ void SpeedTestServiceTest::storedFormKeepsKeyOrderAndFloats()
     QCOMPARE(SpeedTestResult::fromJson(json, QDateTime()).sample, result.sample);
 }
 
-QTEST_GUILESS_MAIN(SpeedTestServiceTest)
+KORVEX_TEST_GUILESS_MAIN(SpeedTestServiceTest)
 
 #include "test_speed_test_service.moc"

@@ -2,6 +2,7 @@
 // proves nothing.
 
 #include "support/scripted_http_server.h"
+#include "support/test_class.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -92,5 +93,5 @@ void TestScriptedHttpServer::stalledAnswerLetsClientTimeOut()
     delete reply;
 }
 
-QTEST_GUILESS_MAIN(TestScriptedHttpServer)
+KORVEX_TEST_GUILESS_MAIN(TestScriptedHttpServer)
 #include "test_scripted_http_server.moc"

@@ -1,6 +1,7 @@
 #include "platform/store_error.h"
 #include "support/await_task.h"
 #include "support/memory_preference_store.h"
+#include "support/test_class.h"
 #include "tunnel/split_tunnel_provider.h"
 
 #include <QSignalSpy>
@@ -123,5 +124,5 @@ void SplitTunnelProviderTest::unreadableStoreKeepsDefaults()
     QCOMPARE(split.mode(), QStringLiteral("exclude"));
 }
 
-QTEST_GUILESS_MAIN(SplitTunnelProviderTest)
+KORVEX_TEST_GUILESS_MAIN(SplitTunnelProviderTest)
 #include "split_tunnel_provider_test.moc"

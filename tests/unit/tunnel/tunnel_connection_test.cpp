@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "tunnel_rig.h"
 
 #include "util/log.h"
@@ -448,5 +449,5 @@ void TunnelConnectionTest::autoConnectAtMostOnce()
     QCOMPARE(rig.engine.callCount(startDesktopVPN), expectStart ? 1 : 0);
 }
 
-QTEST_GUILESS_MAIN(TunnelConnectionTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelConnectionTest)
 #include "tunnel_connection_test.moc"

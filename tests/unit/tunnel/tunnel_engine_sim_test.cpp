@@ -11,6 +11,7 @@
 #include "support/memory_data_protection.h"
 #include "support/memory_preference_store.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/log.h"
@@ -197,5 +198,5 @@ void TunnelEngineSimTest::startSucceedingAfterItsTimeOutIsTakenDown()
     QCOMPARE(tunnel->state(), TunnelState::Error);
 }
 
-QTEST_GUILESS_MAIN(TunnelEngineSimTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelEngineSimTest)
 #include "tunnel_engine_sim_test.moc"

@@ -8,6 +8,7 @@
 #include "platform/file_secure_store.h"
 #include "platform/settings_preference_store.h"
 #include "support/temp_home.h"
+#include "support/test_class.h"
 #include "tunnel/saved_config_codec.h"
 
 #include <QCoreApplication>
@@ -116,5 +117,5 @@ void TunnelHostStoresTest::stateSurvivesARestartWithNoPskInAnyFile()
     QCOMPARE(client.split.excludedDomains(), QStringList{"bank.example"});
 }
 
-QTEST_GUILESS_MAIN(TunnelHostStoresTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelHostStoresTest)
 #include "tunnel_host_stores_test.moc"

@@ -2,10 +2,12 @@
 // module through the model registry, enums, value types and operations that
 // QML can wait for.
 
+#include "support/test_class.h"
 #include "tunnel_rig.h"
 
 #include "shell/model_registry.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -81,5 +83,5 @@ void TunnelQmlBindingTest::screensSeeTheModels()
     rig.engine.answer(QStringLiteral("stopTunnel"), QString());
 }
 
-QTEST_MAIN(TunnelQmlBindingTest)
+KORVEX_TEST_MAIN(TunnelQmlBindingTest)
 #include "tunnel_qml_binding_test.moc"

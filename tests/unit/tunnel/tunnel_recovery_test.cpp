@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "tunnel_rig.h"
 
 #include "tunnel/system_event_service.h"
@@ -268,5 +269,5 @@ void TunnelRecoveryTest::disposeEndsTheSubscription()
     QCOMPARE(rig.engine.callCount(recover), 0);
 }
 
-QTEST_GUILESS_MAIN(TunnelRecoveryTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelRecoveryTest)
 #include "tunnel_recovery_test.moc"

@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "tunnel_rig.h"
 
 #include "platform/data_protection.h"
@@ -576,5 +577,5 @@ void TunnelSettingsTest::listModelFollowsTheModel()
     QCOMPARE(role(managed, "selected"), QVariant(true));
 }
 
-QTEST_GUILESS_MAIN(TunnelSettingsTest)
+KORVEX_TEST_GUILESS_MAIN(TunnelSettingsTest)
 #include "tunnel_settings_test.moc"

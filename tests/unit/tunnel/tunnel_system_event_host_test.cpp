@@ -2,6 +2,7 @@
 // (from a stand-in logind on a private bus) and the application becoming
 // active turn into the channel's method calls.
 
+#include "support/test_class.h"
 #include "tunnel/system_event_host.h"
 #include "util/log.h"
 
@@ -86,5 +87,5 @@ void SystemEventHostTest::becomingActiveIsAForegroundCall()
     QCOMPARE(calls.count(QStringLiteral("didBecomeActive")), 1);
 }
 
-QTEST_MAIN(SystemEventHostTest)
+KORVEX_TEST_MAIN(SystemEventHostTest)
 #include "tunnel_system_event_host_test.moc"

@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "util/country_names.h"
 
 #include <QtTest>
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCountryNames)
+KORVEX_TEST_APPLESS_MAIN(TestCountryNames)
 #include "test_country_names.moc"

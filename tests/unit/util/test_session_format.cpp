@@ -1,3 +1,4 @@
+#include "support/test_class.h"
 #include "util/session_format.h"
 
 #include <QtTest>
@@ -59,6 +60,6 @@ void TestSessionFormat::bytes()
 }
 
 
-QTEST_GUILESS_MAIN(TestSessionFormat)
+KORVEX_TEST_GUILESS_MAIN(TestSessionFormat)
 
 #include "test_session_format.moc"
