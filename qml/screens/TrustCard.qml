@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Korvex
 
 // What the selected server is: exit host and place, protocol, ping and the
-// server's logging promise. Its texts are fixed English/Russian pairs.
+// server's logging promise.
 KorvexCard {
     id: card
     objectName: "trustCard"
@@ -18,14 +18,9 @@ KorvexCard {
     // The latency in ms; undefined while unknown.
     required property var latency
 
-    readonly property bool ru: LocaleProvider.russianUi
     readonly property string host: {
         const colon = server.indexOf(":")
         return colon < 0 ? server : server.substring(0, colon)
-    }
-
-    function pair(en, russian) {
-        return ru ? russian : en
     }
 
     padding: 16
@@ -36,25 +31,25 @@ KorvexCard {
 
         TrustRow {
             objectName: "trustExit"
-            label: card.pair("Exit", "Выход")
+            label: qsTrId("trustExit")
             value: (card.countryCode.length > 0 ? card.countryCode + " · " : "") + card.host
         }
         TrustRow {
             objectName: "trustCity"
             visible: card.cityName.length > 0
-            label: card.pair("City", "Город")
+            label: qsTrId("trustCity")
             value: card.cityName
         }
         TrustRow {
             objectName: "trustProtocol"
-            label: card.pair("Protocol", "Протокол")
-            value: card.transport + " · " + card.pair("adaptive", "адаптивный")
+            label: qsTrId("trustProtocol")
+            value: card.transport + " · " + qsTrId("trustAdaptive")
         }
         TrustRow {
             objectName: "trustPing"
             readonly property bool known: card.latency !== undefined && card.latency !== null
-            label: card.pair("Ping", "Пинг")
-            value: !known ? "…" : card.latency > 0 ? card.latency + " " + card.pair("ms", "мс") : "---"
+            label: qsTrId("trustPing")
+            value: !known ? "…" : card.latency > 0 ? qsTrId("trustPingMs").arg(card.latency) : "---"
             valueColor: !known ? KorvexTheme.textOnSurfaceVariant
                                : card.latency <= 0 ? KorvexTheme.error
                                                    : card.latency < 200 ? KorvexTheme.primary
@@ -62,8 +57,8 @@ KorvexCard {
         }
         TrustRow {
             objectName: "trustLogs"
-            label: card.pair("Server logs", "Логи сервера")
-            value: card.trafficLog ? card.pair("kept", "ведутся") : card.pair("no logs", "не ведём")
+            label: qsTrId("trustServerLogs")
+            value: card.trafficLog ? qsTrId("trustLogsKept") : qsTrId("trustNoLogs")
             valueColor: card.trafficLog ? KorvexTheme.error : KorvexTheme.primary
         }
     }

@@ -52,8 +52,7 @@ TestCase {
         routesSpy.target = page
         routesSpy.clear()
         compare(Find.named(page, "trustCard").visible, false)
-        compare(Find.named(page, "locationChipLabel").text,
-                LocaleProvider.russianUi ? "Выбрать локацию" : "Choose location")
+        compare(Find.named(page, "locationChipLabel").text, "Choose location")
         mouseClick(Find.named(page, "powerButton"))
         compare(routesSpy.count, 1)
         compare(TunnelProvider.stateName, "disconnected")
@@ -118,11 +117,10 @@ TestCase {
         const page = createTemporaryObject(connectScreen, testCase)
         verify(Find.named(page, "trustCard").visible)
         compare(Find.named(page, "trustExitValue").text, "h1.example")
-        compare(Find.named(page, "trustProtocolValue").text.endsWith(LocaleProvider.russianUi ? " · адаптивный" : " · adaptive"), true)
+        compare(Find.named(page, "trustProtocolValue").text.endsWith(" · adaptive"), true)
         compare(Find.named(page, "trustCity").visible, false)
         // Without a catalog place the chip names the server by its SNI.
-        compare(Find.named(page, "locationChipLabel").text,
-                (LocaleProvider.russianUi ? "Авто" : "Auto") + " · sni.h1.example")
+        compare(Find.named(page, "locationChipLabel").text, "Auto · sni.h1.example")
     }
 
     function test_pingColours_data() {
@@ -138,7 +136,7 @@ TestCase {
     function test_pingColours(data) {
         const card = createTemporaryObject(trustCard, testCase, { latency: data.latency })
         const value = Find.named(card, "trustPingValue")
-        compare(value.text, LocaleProvider.russianUi ? data.text.replace("ms", "мс") : data.text)
+        compare(value.text, data.text)
         verify(Qt.colorEqual(value.color, data.colour), value.color + " vs " + data.colour)
     }
 
