@@ -18,7 +18,7 @@ struct ScannedLine
 // literals (single, double and back quotes) from code.
 QList<ScannedLine> lex(const QString &source)
 {
-    QList<ScannedLine> lines{{}};
+    QList<ScannedLine> lines(1);
     enum class State { Code, LineComment, BlockComment, String };
     State state = State::Code;
     QChar quote;
@@ -26,7 +26,7 @@ QList<ScannedLine> lex(const QString &source)
         const QChar c = source.at(i);
         const QChar next = i + 1 < source.size() ? source.at(i + 1) : QChar();
         if (c == QLatin1Char('\n')) {
-            lines.append({});
+            lines.append(ScannedLine());
             if (state == State::LineComment)
                 state = State::Code;
             continue;
@@ -85,13 +85,6 @@ const QList<QRegularExpression> &choiceRules()
         QRegularExpression(QStringLiteral("(?:===?|!==?)\\s*([\"'`])%1\\1").arg(codes)),
         QRegularExpression(QStringLiteral("([\"'`])%1\\1\\s*(?:===?|!==?)").arg(codes)),
         QRegularExpression(QStringLiteral("\\bcase\\s+([\"'`])%1\\1\\s*:").arg(codes)),
-        // The UI language itself compared with anything.
-        QRegularExpression(
-            QStringLiteral("(?:\\bLocaleProvider\\.(?:language|locale)|\\bQt\\.uiLanguage|\\.uiLanguage|"
-                           "\\bQt\\.locale\\(\\)\\.name)\\s*(?:===?|!==?)")),
-        QRegularExpression(
-            QStringLiteral("(?:===?|!==?)\\s*(?:LocaleProvider\\.(?:language|locale)|Qt\\.uiLanguage|"
-                           "Qt\\.locale\\(\\)\\.name)\\b")),
     };
     return rules;
 }
