@@ -1547,7 +1547,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     </message>
     <message id="locationChange">
         <source>change ›</source>
-        <translation>تغییر ›</translation>
+        <translation>تغییر ‹</translation>
     </message>
     <message id="locationsAutoRecommended">
         <source>· recommended</source>

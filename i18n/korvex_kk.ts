@@ -1615,7 +1615,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     </message>
     <message id="trustExit">
         <source>Exit</source>
-        <translation>Шығу</translation>
+        <translation>Шығу нүктесі</translation>
     </message>
     <message id="trustCity">
         <source>City</source>

@@ -42,6 +42,7 @@ TestCase {
         if (TunnelProvider.stateName !== "disconnected")
             TunnelProvider.disconnect()
         tryCompare(TunnelProvider, "stateName", "disconnected")
+        LocaleProvider.setLocale("en")
     }
 
     // Runs first (alphabetical order is not relied on: the server is added
@@ -138,6 +139,28 @@ TestCase {
         const value = Find.named(card, "trustPingValue")
         compare(value.text, data.text)
         verify(Qt.colorEqual(value.color, data.colour), value.color + " vs " + data.colour)
+    }
+
+    // Kazakh and Russian captions are longer than English ones: every
+    // caption is shown whole, and the values line up in one column.
+    function test_captionsFitInEachLanguage_data() {
+        return ["en", "ru", "zh", "fa", "kk"].map(language => ({ tag: language, language: language }))
+    }
+
+    function test_captionsFitInEachLanguage(data) {
+        LocaleProvider.setLocale(data.language)
+        const card = Find.named(createTemporaryObject(connectScreen, testCase, { width: 420 }), "trustCard")
+        verify(card.visible)
+        const rows = ["trustExit", "trustCity", "trustProtocol", "trustPing", "trustLogs"]
+        const valueX = Find.named(card, "trustExitValue").x
+        for (const name of rows) {
+            if (!Find.named(card, name).visible)
+                continue
+            const caption = Find.named(card, name + "Label")
+            tryVerify(() => caption.width >= caption.implicitWidth, 1000,
+                      name + ": " + caption.width + " < " + caption.implicitWidth)
+            compare(Find.named(card, name + "Value").x, valueX, name)
+        }
     }
 
     function test_placeOnTheCard() {
