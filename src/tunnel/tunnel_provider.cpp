@@ -478,8 +478,20 @@ QCoro::Task<> TunnelProvider::_doDisconnect()
     _notify();
     _cancelStats();
     _stopConnectivityMonitor();
-    QCoro::Task<std::optional<QString>> stop = _bridge.stopTunnel();
-    co_await std::move(stop);
+    try {
+        QCoro::Task<std::optional<QString>> stop = _bridge.stopTunnel();
+        co_await std::move(stop);
+    } catch (const std::exception &error) {
+        // Left in disconnecting, the power button could neither stop nor
+        // connect again; in error the user can try once more.
+        log(QStringLiteral("ERROR: stop failed: ") + errorText(error));
+        _setState(TunnelState::Error);
+        _setStats(std::nullopt);
+        _setConnectedSince(QDateTime());
+        _setLastError(errorText(error));
+        _notify();
+        throw;
+    }
     _setState(TunnelState::Disconnected);
     _setStats(std::nullopt);
     _setConnectedSince(QDateTime());
