@@ -276,7 +276,17 @@ QCoro::Task<> TunnelProvider::_doConnect(std::optional<SplitTunnelRules> rules)
             co_return;
         }
     }
-    const TunnelConfig config = _startConfig(*activeConfig(), _chooseRules(std::move(rules)));
+    // The list may have changed while the user was asked (a sign-out, or a
+    // sync that delivered no servers).
+    const std::optional<TunnelConfig> selected = activeConfig();
+    if (!selected) {
+        log(QStringLiteral("connect abandoned — the selected server is gone"));
+        _setLastError(noServerSelected);
+        _setState(TunnelState::Error);
+        _notify();
+        co_return;
+    }
+    const TunnelConfig config = _startConfig(*selected, _chooseRules(std::move(rules)));
     QCoro::Task<std::optional<QString>> starting = _start(config, attempt);
     const std::optional<QString> result = co_await std::move(starting);
     if (result) {

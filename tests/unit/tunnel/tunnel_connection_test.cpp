@@ -272,6 +272,34 @@ void TunnelConnectionTest::presenceCheck()
         QCOMPARE(rig.tunnel->lastError(), QStringLiteral("biometric_required_canceled"));
 }
 
+void TunnelConnectionTest::selectionGoneDuringPresenceCheck_data()
+{
+    QTest::addColumn<bool>("signOut");
+    QTest::newRow("signed out while asked") << true;
+    QTest::newRow("a sync delivered no servers") << false;
+}
+
+void TunnelConnectionTest::selectionGoneDuringPresenceCheck()
+{
+    QFETCH(bool, signOut);
+    TunnelRig rig;
+    rig.run(rig.tunnel->syncManagedConfigs({TunnelRig::config(QStringLiteral("h1:443"))}));
+    QVERIFY(rig.tunnel->hasSelection());
+    FakeConnectLock lock;
+    lock.whileAsking = [&] {
+        const AsyncOperation emptied =
+            signOut ? rig.tunnel->resetAccountState() : rig.tunnel->syncManagedConfigs({});
+        Q_UNUSED(emptied)
+    };
+    rig.tunnel->setConnectLock(&lock);
+    rig.run(rig.tunnel->connect());
+
+    QCOMPARE(lock.asked, 1);
+    QCOMPARE(rig.states, (States{TunnelState::Connecting, TunnelState::Error}));
+    QCOMPARE(rig.tunnel->lastError(), QStringLiteral("No server selected"));
+    QCOMPARE(rig.engine.callCount(startTunnel) + rig.engine.callCount(startDesktopVPN), 0);
+}
+
 void TunnelConnectionTest::startThatNeverReturnsTimesOut_data()
 {
     QTest::addColumn<bool>("desktopVpn");
