@@ -18,6 +18,8 @@
 
 #include <QCoroTimer>
 
+#include <utility>
+
 namespace {
 
 const QString logTag = QStringLiteral("[tunnel_provider] ");
@@ -643,8 +645,15 @@ QCoro::Task<> TunnelProvider::_loadSavedConfigs()
     const std::optional<QString> stored = _prefs.text(savedConfigsKey);
     if (!stored)
         co_return;
-    QCoro::Task<QList<TunnelConfig>> decoding = _codec->decode(*stored);
-    _configs = co_await std::move(decoding);
+    try {
+        QCoro::Task<QList<TunnelConfig>> decoding = _codec->decode(*stored);
+        _configs = co_await std::move(decoding);
+    } catch (...) {
+        // The user's own servers are in there: writing over it now would
+        // lose them for good.
+        _unreadableSavedList = _storedSet(managedConfigKeysKey);
+        throw;
+    }
 }
 
 QSet<QString> TunnelProvider::_storedSet(const QString &key) const
@@ -697,6 +706,16 @@ void TunnelProvider::_migrateDns()
 QCoro::Task<> TunnelProvider::_persist()
 {
     const quint64 generation = ++_persistGeneration;
+    if (_unreadableSavedList) {
+        QCoro::Task<bool> recovering = _recoverUnreadableSavedList();
+        const bool readable = co_await std::move(recovering);
+        if (generation != _persistGeneration)
+            co_return;
+        if (!readable) {
+            log(QStringLiteral("the stored list is still unreadable — it is kept, not overwritten"));
+            co_return;
+        }
+    }
     QCoro::Task<QString> encoding = _codec->encode(_configs);
     const QString stored = co_await std::move(encoding);
     // A later change is being written already; it carries this one too.
@@ -704,6 +723,34 @@ QCoro::Task<> TunnelProvider::_persist()
         co_return;
     _prefs.setText(savedConfigsKey, stored);
     _prefs.setInteger(activeConfigIndexKey, _activeIndex);
+}
+
+QCoro::Task<bool> TunnelProvider::_recoverUnreadableSavedList()
+{
+    const std::optional<QString> stored = _prefs.text(savedConfigsKey);
+    QList<TunnelConfig> saved;
+    if (stored) {
+        try {
+            QCoro::Task<QList<TunnelConfig>> decoding = _codec->decode(*stored);
+            saved = co_await std::move(decoding);
+        } catch (const std::exception &error) {
+            log(QStringLiteral("the stored list cannot be read yet: ") + errorText(error));
+            co_return false;
+        }
+    }
+    if (!_unreadableSavedList)
+        co_return true;
+    // The user's own servers come back; the managed ones it held are the
+    // account's business, and the account's latest list is in memory.
+    const QSet<QString> managedThen = *std::exchange(_unreadableSavedList, std::nullopt);
+    for (const TunnelConfig &config : saved) {
+        if (!managedThen.contains(config.server) && _indexOfServer(config.server) < 0)
+            _configs.append(config);
+    }
+    if (_activeIndex < 0 && !_configs.isEmpty())
+        _setActiveIndex(0);
+    _configsChanged();
+    co_return true;
 }
 
 bool TunnelProvider::hasSelection() const
@@ -892,6 +939,7 @@ QCoro::Task<> TunnelProvider::_resetAccountState()
     _favorites.clear();
     _managedKeys.clear();
     _latencies.clear();
+    _unreadableSavedList.reset();
     _setActiveIndex(-1);
     // A write still waiting for its encryption must not bring them back.
     ++_persistGeneration;

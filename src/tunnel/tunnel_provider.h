@@ -304,6 +304,7 @@ private:
     void _loadSelection();
     void _migrateDns();
     QCoro::Task<> _persist();
+    QCoro::Task<bool> _recoverUnreadableSavedList();
     QCoro::Task<> _persistThenNotify();
     QCoro::Task<> _addConfig(TunnelConfig config);
     QCoro::Task<> _syncManagedConfigs(QList<TunnelConfig> incoming);
@@ -370,6 +371,9 @@ private:
     QSet<QString> _managedKeys;
     QHash<int, int> _latencies;
     quint64 _persistGeneration = 0;
+    // Set while the stored list could not be read at load: the managed
+    // servers it named then. The stored value is kept until it can be read.
+    std::optional<QSet<QString>> _unreadableSavedList;
     bool _killSwitch = false;
     bool _systemKillSwitch = false;
     bool _disableIPv6 = true;
