@@ -771,6 +771,21 @@ QString TunnelProvider::activeLabel() const
     return selected ? configLabel(*selected) : QString();
 }
 
+QString TunnelProvider::activeServer() const
+{
+    return hasSelection() ? _configs.at(_activeIndex).server : QString();
+}
+
+QString TunnelProvider::activeSni() const
+{
+    return hasSelection() ? _configs.at(_activeIndex).sni : QString();
+}
+
+QString TunnelProvider::activeTransport() const
+{
+    return hasSelection() ? _configs.at(_activeIndex).transport : QString();
+}
+
 QVariant TunnelProvider::activeLatency() const
 {
     if (!hasSelection() || !_latencies.contains(_activeIndex))

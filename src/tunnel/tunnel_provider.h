@@ -66,6 +66,14 @@ class TunnelProvider : public QObject
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY activeIndexChanged)
     // configLabel of the selected configuration, or empty.
     Q_PROPERTY(QString activeLabel READ activeLabel NOTIFY activeIndexChanged)
+    // The selected configuration as the connect page shows it: its server,
+    // SNI and transport, and its host (the server before its first ":"),
+    // by which the account's location catalog finds where it is. Empty
+    // without a selection.
+    Q_PROPERTY(QString activeServer READ activeServer NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeSni READ activeSni NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeTransport READ activeTransport NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeHost READ activeLabel NOTIFY activeIndexChanged)
     // The selected configuration's latency in ms (-1: failed), or undefined.
     Q_PROPERTY(QVariant activeLatency READ activeLatency NOTIFY latenciesChanged)
 
@@ -191,6 +199,9 @@ public:
     // The selected configuration, when the selection is valid.
     std::optional<TunnelConfig> activeConfig() const;
     QString activeLabel() const;
+    QString activeServer() const;
+    QString activeSni() const;
+    QString activeTransport() const;
     QVariant activeLatency() const;
 
     // Selects a configuration; an index out of range does nothing. Never
