@@ -1156,12 +1156,21 @@ QCoro::Task<> TunnelProvider::_setAutostart(bool on)
         refusal = errorText(error);
     }
     if (!refusal) {
+        if (!_autostartError.isEmpty()) {
+            _autostartError.clear();
+            _settingsChanged();
+            _notify();
+        }
         _prefs.setBoolean(autostartKey, on);
         co_return;
     }
     _autostart = previous;
+    _autostartError = *refusal;
     _settingsChanged();
-    _setLastError(*refusal);
+    // The strip shows lastError only in the error state, where it tells
+    // why the tunnel failed; that reason stays.
+    if (_state != TunnelState::Error)
+        _setLastError(*refusal);
     _notify();
 }
 

@@ -86,6 +86,9 @@ class TunnelProvider : public QObject
     Q_PROPERTY(bool desktopVpnEnabled READ desktopVpnEnabled WRITE setDesktopVpnEnabled
                    NOTIFY settingsChanged)
     Q_PROPERTY(bool autostart READ autostart NOTIFY settingsChanged)
+    // Why the engine refused the last autostart change; empty once a change
+    // went through. Shown where the change was made.
+    Q_PROPERTY(QString autostartError READ autostartError NOTIFY settingsChanged)
     Q_PROPERTY(bool autoConnect READ autoConnect NOTIFY settingsChanged)
 
     // Host capabilities.
@@ -230,6 +233,7 @@ public:
     QString tlsFingerprintOverride() const { return _tlsFingerprintOverride; }
     bool desktopVpnEnabled() const { return _desktopVpnEnabled; }
     bool autostart() const { return _autostart; }
+    QString autostartError() const { return _autostartError; }
     bool autoConnect() const { return _autoConnect; }
     bool autoConnectPending() const { return _autoConnectPending; }
     bool useDesktopVpn() const;
@@ -246,8 +250,9 @@ public:
     Q_INVOKABLE AsyncOperation setTlsFingerprintOverride(const QString &fingerprint);
     // Stored without waiting.
     void setDesktopVpnEnabled(bool on);
-    // Asks the engine first; a refusal restores the old value and shows the
-    // engine's text in lastError.
+    // Asks the engine first; a refusal restores the old value and gives the
+    // engine's text in autostartError, and in lastError unless that holds
+    // the failure of a connection.
     Q_INVOKABLE AsyncOperation setAutostart(bool on);
     Q_INVOKABLE AsyncOperation setAutoConnect(bool on);
 
@@ -392,6 +397,7 @@ private:
     QString _tlsFingerprintOverride;
     bool _desktopVpnEnabled = false;
     bool _autostart = false;
+    QString _autostartError;
     bool _autoConnect = false;
     TunnelConfigListModel *_configModel;
     bool _modelDirty = true;
