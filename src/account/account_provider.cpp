@@ -48,6 +48,12 @@ AccountProvider::AccountProvider(Environment environment, QObject *parent)
     , _sessionFile(environment.sessionFolder, environment.protection)
     , _copies(environment.preferences, environment.secure, environment.protection, _sessionFile)
     , _session(_copies)
+    , _signOutFlow([self = QPointer<AccountProvider>(this)]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        QCoro::Task<> leaving = self->logout();
+        co_await std::move(leaving);
+    })
 {
 }
 

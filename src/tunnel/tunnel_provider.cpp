@@ -992,6 +992,10 @@ QCoro::Task<> TunnelProvider::_pingAllServers()
         }
         if (!self)
             co_return;
+        // The list changed under the probe (a sync, a sign-out): its answer
+        // belongs to no row any more.
+        if (i >= _configs.size() || _configs.at(i).server != config.server)
+            continue;
         _latencies.insert(i, latency);
         _latenciesChanged();
         _notify();
