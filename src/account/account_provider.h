@@ -94,6 +94,7 @@ public:
         QString sessionFolder = SessionFileStore::defaultFolder();
         std::chrono::milliseconds logoutLimit{4000};
         std::chrono::milliseconds requestHeadLimit{15000};
+        SessionCopies::Timing sessionCopies{};
     };
 
     explicit AccountProvider(Environment environment, QObject *parent = nullptr);
