@@ -69,6 +69,10 @@ std::string SimEngine::start(std::string_view requestJson, TunnelMode mode)
 
 std::string SimEngine::stop()
 {
+    // A slow stop, for a client that must not wait on it; the tunnel stays
+    // up meanwhile, as a real one tearing down would.
+    if (const auto delay = FaultInjection::stopDelay(); delay.count() > 0)
+        std::this_thread::sleep_for(delay);
     {
         const std::lock_guard lock(_stateMutex);
         ++_stopGeneration;
