@@ -59,6 +59,15 @@ struct Screen
 
     void connectTunnel() { awaitTask(tunnel.connect().task()); }
 
+    // One server, connected, its test started and in its download phase.
+    bool runIntoTheDownload()
+    {
+        addServers({QStringLiteral("de1.korvex.net:443")});
+        connectTunnel();
+        controller().start();
+        return waitFor([this] { return controller().phaseName() == QStringLiteral("download"); });
+    }
+
     SpeedTestController &controller()
     {
         if (!_controller) {
@@ -196,12 +205,8 @@ void SpeedTestControllerTest::allServersRankTheVisitAndStoreOnlySuccesses()
 void SpeedTestControllerTest::stopDuringTheDownloadIsIdleAtOnce()
 {
     Screen screen;
-    screen.addServers({QStringLiteral("de1.korvex.net:443")});
-    screen.connectTunnel();
     SpeedTestController &controller = screen.controller();
-
-    controller.start();
-    QVERIFY(waitFor([&] { return controller.phaseName() == QStringLiteral("download"); }));
+    QVERIFY(screen.runIntoTheDownload());
     QCOMPARE(controller.chipStates(), (QStringList{"done", "active", "idle"}));
     controller.stop();
 
@@ -222,12 +227,8 @@ void SpeedTestControllerTest::stopDuringTheDownloadIsIdleAtOnce()
 void SpeedTestControllerTest::aStoppedRunNeverEndsALaterOne()
 {
     Screen screen;
-    screen.addServers({QStringLiteral("de1.korvex.net:443")});
-    screen.connectTunnel();
     SpeedTestController &controller = screen.controller();
-
-    controller.start();
-    QVERIFY(waitFor([&] { return controller.phaseName() == QStringLiteral("download"); }));
+    QVERIFY(screen.runIntoTheDownload());
     controller.stop();
     controller.start();
     QVERIFY(controller.running());
