@@ -1525,5 +1525,176 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Loading</source>
         <translation>Loading</translation>
     </message>
+    <message id="tabRoutes">
+        <source>Routes</source>
+        <translation>Routes</translation>
+    </message>
+    <message id="routesTitle">
+        <source>Routes</source>
+        <translation>Routes</translation>
+    </message>
+    <message id="routesLocations">
+        <source>Locations</source>
+        <translation>Locations</translation>
+    </message>
+    <message id="routesNetwork">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="routesNetworkLead">
+        <source>Tunnel DNS resolver and IPv6.</source>
+        <translation>Tunnel DNS resolver and IPv6.</translation>
+    </message>
+    <message id="locationAuto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="locationChoose">
+        <source>Choose location</source>
+        <translation>Choose location</translation>
+    </message>
+    <message id="locationChange">
+        <source>change ›</source>
+        <translation>change ›</translation>
+    </message>
+    <message id="locationsAutoRecommended">
+        <source>· recommended</source>
+        <translation>· recommended</translation>
+    </message>
+    <message id="locationsAutoSubtitle">
+        <source>We pick the fastest node</source>
+        <translation>We pick the fastest node</translation>
+    </message>
+    <message id="locationsHint">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually.</source>
+        <translation>Tap a country — we pick a fast server. Expand to choose one manually.</translation>
+    </message>
+    <message id="locationsHintFree">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually (Pro).</source>
+        <translation>Tap a country — we pick a fast server. Expand to choose one manually (Pro).</translation>
+    </message>
+    <message id="locationsRefreshPings">
+        <source>Refresh pings</source>
+        <translation>Refresh pings</translation>
+    </message>
+    <message id="locationsPinging">
+        <source>Pinging…</source>
+        <translation>Pinging…</translation>
+    </message>
+    <message id="locationsLoadFailed">
+        <source>Couldn’t load locations</source>
+        <translation>Couldn’t load locations</translation>
+    </message>
+    <message id="locationsEmpty">
+        <source>No locations yet</source>
+        <translation>No locations yet</translation>
+    </message>
+    <message id="locationsLaw">
+        <source>law %1</source>
+        <translation>law %1</translation>
+    </message>
+    <message id="locationsAppliesOnConnect">
+        <source>%1 — applies on connect</source>
+        <translation>%1 — applies on connect</translation>
+    </message>
+    <message id="pingFailed">
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message id="selected">
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message id="expand">
+        <source>Expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message id="collapse">
+        <source>Collapse</source>
+        <translation>Collapse</translation>
+    </message>
+    <message id="trustExit">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="trustCity">
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message id="trustProtocol">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="trustAdaptive">
+        <source>adaptive</source>
+        <translation>adaptive</translation>
+    </message>
+    <message id="trustPing">
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message id="trustPingMs">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="trustServerLogs">
+        <source>Server logs</source>
+        <translation>Server logs</translation>
+    </message>
+    <message id="trustLogsKept">
+        <source>kept</source>
+        <translation>kept</translation>
+    </message>
+    <message id="trustNoLogs">
+        <source>no logs</source>
+        <translation>no logs</translation>
+    </message>
+    <message id="powerButton">
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message id="accountIdHeader">
+        <source>Account ID</source>
+        <translation>Account ID</translation>
+    </message>
+    <message id="accountIdSubtitle">
+        <source>Quote this number when you contact support</source>
+        <translation>Quote this number when you contact support</translation>
+    </message>
+    <message id="accountNamed">
+        <source>Account %1</source>
+        <translation>Account %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="copied">
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message id="loginEmail">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="loginPassword">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="fieldInvalid">
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>required</source>
+        <translation>required</translation>
+    </message>
+    <message id="locationsNodeCount" numerus="yes">
+        <source>%n nodes</source>
+        <translation>
+            <numerusform>%n node</numerusform>
+            <numerusform>%n nodes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

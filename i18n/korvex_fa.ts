@@ -1517,5 +1517,175 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Loading</source>
         <translation>در حال بارگذاری</translation>
     </message>
+    <message id="tabRoutes">
+        <source>Routes</source>
+        <translation>مسیرها</translation>
+    </message>
+    <message id="routesTitle">
+        <source>Routes</source>
+        <translation>مسیرها</translation>
+    </message>
+    <message id="routesLocations">
+        <source>Locations</source>
+        <translation>مکان‌ها</translation>
+    </message>
+    <message id="routesNetwork">
+        <source>Network</source>
+        <translation>شبکه</translation>
+    </message>
+    <message id="routesNetworkLead">
+        <source>Tunnel DNS resolver and IPv6.</source>
+        <translation>حل‌کنندهٔ DNS و IPv6 برای تونل.</translation>
+    </message>
+    <message id="locationAuto">
+        <source>Auto</source>
+        <translation>خودکار</translation>
+    </message>
+    <message id="locationChoose">
+        <source>Choose location</source>
+        <translation>انتخاب مکان</translation>
+    </message>
+    <message id="locationChange">
+        <source>change ›</source>
+        <translation>تغییر ‹</translation>
+    </message>
+    <message id="locationsAutoRecommended">
+        <source>· recommended</source>
+        <translation>· پیشنهادی</translation>
+    </message>
+    <message id="locationsAutoSubtitle">
+        <source>We pick the fastest node</source>
+        <translation>سریع‌ترین گره را خودمان انتخاب می‌کنیم</translation>
+    </message>
+    <message id="locationsHint">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually.</source>
+        <translation>روی یک کشور بزنید تا سرور سریعی برایتان انتخاب کنیم. برای انتخاب دستی سرور، کشور را باز کنید.</translation>
+    </message>
+    <message id="locationsHintFree">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually (Pro).</source>
+        <translation>روی یک کشور بزنید تا سرور سریعی برایتان انتخاب کنیم. برای انتخاب دستی سرور، کشور را باز کنید (نیازمند Pro).</translation>
+    </message>
+    <message id="locationsRefreshPings">
+        <source>Refresh pings</source>
+        <translation>به‌روزرسانی پینگ‌ها</translation>
+    </message>
+    <message id="locationsPinging">
+        <source>Pinging…</source>
+        <translation>در حال پینگ…</translation>
+    </message>
+    <message id="locationsLoadFailed">
+        <source>Couldn’t load locations</source>
+        <translation>بارگذاری مکان‌ها ممکن نشد</translation>
+    </message>
+    <message id="locationsEmpty">
+        <source>No locations yet</source>
+        <translation>هنوز مکانی وجود ندارد</translation>
+    </message>
+    <message id="locationsLaw">
+        <source>law %1</source>
+        <translation>حوزهٔ قضایی %1</translation>
+    </message>
+    <message id="locationsAppliesOnConnect">
+        <source>%1 — applies on connect</source>
+        <translation>%1 — هنگام اتصال اعمال می‌شود</translation>
+    </message>
+    <message id="pingFailed">
+        <source>n/a</source>
+        <translation>ناموجود</translation>
+    </message>
+    <message id="selected">
+        <source>Selected</source>
+        <translation>انتخاب‌شده</translation>
+    </message>
+    <message id="expand">
+        <source>Expand</source>
+        <translation>باز کردن</translation>
+    </message>
+    <message id="collapse">
+        <source>Collapse</source>
+        <translation>بستن</translation>
+    </message>
+    <message id="trustExit">
+        <source>Exit</source>
+        <translation>خروجی</translation>
+    </message>
+    <message id="trustCity">
+        <source>City</source>
+        <translation>شهر</translation>
+    </message>
+    <message id="trustProtocol">
+        <source>Protocol</source>
+        <translation>پروتکل</translation>
+    </message>
+    <message id="trustAdaptive">
+        <source>adaptive</source>
+        <translation>تطبیقی</translation>
+    </message>
+    <message id="trustPing">
+        <source>Ping</source>
+        <translation>پینگ</translation>
+    </message>
+    <message id="trustPingMs">
+        <source>%1 ms</source>
+        <translation>%1 میلی‌ثانیه</translation>
+    </message>
+    <message id="trustServerLogs">
+        <source>Server logs</source>
+        <translation>لاگ سرور</translation>
+    </message>
+    <message id="trustLogsKept">
+        <source>kept</source>
+        <translation>نگه‌داری می‌شود</translation>
+    </message>
+    <message id="trustNoLogs">
+        <source>no logs</source>
+        <translation>بدون لاگ</translation>
+    </message>
+    <message id="powerButton">
+        <source>Power</source>
+        <translation>روشن/خاموش</translation>
+    </message>
+    <message id="accountIdHeader">
+        <source>Account ID</source>
+        <translation>شناسهٔ حساب</translation>
+    </message>
+    <message id="accountIdSubtitle">
+        <source>Quote this number when you contact support</source>
+        <translation>هنگام تماس با پشتیبانی این شماره را اعلام کنید</translation>
+    </message>
+    <message id="accountNamed">
+        <source>Account %1</source>
+        <translation>حساب %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message id="copied">
+        <source>Copied</source>
+        <translation>کپی شد</translation>
+    </message>
+    <message id="loginEmail">
+        <source>Email</source>
+        <translation>ایمیل</translation>
+    </message>
+    <message id="loginPassword">
+        <source>Password</source>
+        <translation>رمز عبور</translation>
+    </message>
+    <message id="fieldInvalid">
+        <source>invalid</source>
+        <translation>نامعتبر</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>required</source>
+        <translation>الزامی</translation>
+    </message>
+    <message id="locationsNodeCount" numerus="yes">
+        <source>%n nodes</source>
+        <translation>
+            <numerusform>%n گره</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1525,5 +1525,176 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Loading</source>
         <translation>Жүктелуде</translation>
     </message>
+    <message id="tabRoutes">
+        <source>Routes</source>
+        <translation>Бағыттар</translation>
+    </message>
+    <message id="routesTitle">
+        <source>Routes</source>
+        <translation>Бағыттар</translation>
+    </message>
+    <message id="routesLocations">
+        <source>Locations</source>
+        <translation>Локациялар</translation>
+    </message>
+    <message id="routesNetwork">
+        <source>Network</source>
+        <translation>Желі</translation>
+    </message>
+    <message id="routesNetworkLead">
+        <source>Tunnel DNS resolver and IPv6.</source>
+        <translation>Туннельге арналған DNS-резолвер және IPv6.</translation>
+    </message>
+    <message id="locationAuto">
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="locationChoose">
+        <source>Choose location</source>
+        <translation>Локацияны таңдау</translation>
+    </message>
+    <message id="locationChange">
+        <source>change ›</source>
+        <translation>өзгерту ›</translation>
+    </message>
+    <message id="locationsAutoRecommended">
+        <source>· recommended</source>
+        <translation>· ұсынылады</translation>
+    </message>
+    <message id="locationsAutoSubtitle">
+        <source>We pick the fastest node</source>
+        <translation>Ең жылдам түйінді өзіміз таңдаймыз</translation>
+    </message>
+    <message id="locationsHint">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually.</source>
+        <translation>Елді түртіңіз — жылдам серверді өзіміз таңдаймыз. Серверді қолмен таңдау үшін елді ашыңыз.</translation>
+    </message>
+    <message id="locationsHintFree">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually (Pro).</source>
+        <translation>Елді түртіңіз — жылдам серверді өзіміз таңдаймыз. Серверді қолмен таңдау үшін елді ашыңыз (Pro қажет).</translation>
+    </message>
+    <message id="locationsRefreshPings">
+        <source>Refresh pings</source>
+        <translation>Пингтерді жаңарту</translation>
+    </message>
+    <message id="locationsPinging">
+        <source>Pinging…</source>
+        <translation>Пинг өлшенуде…</translation>
+    </message>
+    <message id="locationsLoadFailed">
+        <source>Couldn’t load locations</source>
+        <translation>Локацияларды жүктеу мүмкін болмады</translation>
+    </message>
+    <message id="locationsEmpty">
+        <source>No locations yet</source>
+        <translation>Локациялар тізімі бос</translation>
+    </message>
+    <message id="locationsLaw">
+        <source>law %1</source>
+        <translation>юрисдикция %1</translation>
+    </message>
+    <message id="locationsAppliesOnConnect">
+        <source>%1 — applies on connect</source>
+        <translation>%1 — қосылғанда қолданылады</translation>
+    </message>
+    <message id="pingFailed">
+        <source>n/a</source>
+        <translation>жоқ</translation>
+    </message>
+    <message id="selected">
+        <source>Selected</source>
+        <translation>Таңдалған</translation>
+    </message>
+    <message id="expand">
+        <source>Expand</source>
+        <translation>Ашу</translation>
+    </message>
+    <message id="collapse">
+        <source>Collapse</source>
+        <translation>Жабу</translation>
+    </message>
+    <message id="trustExit">
+        <source>Exit</source>
+        <translation>Шығу нүктесі</translation>
+    </message>
+    <message id="trustCity">
+        <source>City</source>
+        <translation>Қала</translation>
+    </message>
+    <message id="trustProtocol">
+        <source>Protocol</source>
+        <translation>Хаттама</translation>
+    </message>
+    <message id="trustAdaptive">
+        <source>adaptive</source>
+        <translation>бейімделгіш</translation>
+    </message>
+    <message id="trustPing">
+        <source>Ping</source>
+        <translation>Пинг</translation>
+    </message>
+    <message id="trustPingMs">
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message id="trustServerLogs">
+        <source>Server logs</source>
+        <translation>Сервер логтары</translation>
+    </message>
+    <message id="trustLogsKept">
+        <source>kept</source>
+        <translation>жүргізіледі</translation>
+    </message>
+    <message id="trustNoLogs">
+        <source>no logs</source>
+        <translation>жүргізілмейді</translation>
+    </message>
+    <message id="powerButton">
+        <source>Power</source>
+        <translation>Қосу/өшіру</translation>
+    </message>
+    <message id="accountIdHeader">
+        <source>Account ID</source>
+        <translation>Аккаунт ID</translation>
+    </message>
+    <message id="accountIdSubtitle">
+        <source>Quote this number when you contact support</source>
+        <translation>Қолдау қызметіне жазғанда осы нөмірді айтыңыз</translation>
+    </message>
+    <message id="accountNamed">
+        <source>Account %1</source>
+        <translation>Аккаунт %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Көшіру</translation>
+    </message>
+    <message id="copied">
+        <source>Copied</source>
+        <translation>Көшірілді</translation>
+    </message>
+    <message id="loginEmail">
+        <source>Email</source>
+        <translation>Электрондық пошта</translation>
+    </message>
+    <message id="loginPassword">
+        <source>Password</source>
+        <translation>Құпиясөз</translation>
+    </message>
+    <message id="fieldInvalid">
+        <source>invalid</source>
+        <translation>жарамсыз</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>required</source>
+        <translation>міндетті</translation>
+    </message>
+    <message id="locationsNodeCount" numerus="yes">
+        <source>%n nodes</source>
+        <translation>
+            <numerusform>%n түйін</numerusform>
+            <numerusform>%n түйін</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

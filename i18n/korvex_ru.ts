@@ -1533,5 +1533,177 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Loading</source>
         <translation>Загрузка</translation>
     </message>
+    <message id="tabRoutes">
+        <source>Routes</source>
+        <translation>Маршруты</translation>
+    </message>
+    <message id="routesTitle">
+        <source>Routes</source>
+        <translation>Маршруты</translation>
+    </message>
+    <message id="routesLocations">
+        <source>Locations</source>
+        <translation>Локации</translation>
+    </message>
+    <message id="routesNetwork">
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message id="routesNetworkLead">
+        <source>Tunnel DNS resolver and IPv6.</source>
+        <translation>DNS-резолвер и IPv6 для туннеля.</translation>
+    </message>
+    <message id="locationAuto">
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="locationChoose">
+        <source>Choose location</source>
+        <translation>Выбрать локацию</translation>
+    </message>
+    <message id="locationChange">
+        <source>change ›</source>
+        <translation>сменить ›</translation>
+    </message>
+    <message id="locationsAutoRecommended">
+        <source>· recommended</source>
+        <translation>· рекомендуется</translation>
+    </message>
+    <message id="locationsAutoSubtitle">
+        <source>We pick the fastest node</source>
+        <translation>Сами подберём быструю ноду</translation>
+    </message>
+    <message id="locationsHint">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually.</source>
+        <translation>Тап по стране — подберём быстрый сервер сами. Разверни страну, чтобы выбрать сервер вручную.</translation>
+    </message>
+    <message id="locationsHintFree">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually (Pro).</source>
+        <translation>Тап по стране — подберём быстрый сервер сами. Разверни страну, чтобы выбрать сервер вручную (нужен Pro).</translation>
+    </message>
+    <message id="locationsRefreshPings">
+        <source>Refresh pings</source>
+        <translation>Обновить пинги</translation>
+    </message>
+    <message id="locationsPinging">
+        <source>Pinging…</source>
+        <translation>Пингуем…</translation>
+    </message>
+    <message id="locationsLoadFailed">
+        <source>Couldn’t load locations</source>
+        <translation>Не удалось загрузить локации</translation>
+    </message>
+    <message id="locationsEmpty">
+        <source>No locations yet</source>
+        <translation>Список локаций пуст</translation>
+    </message>
+    <message id="locationsLaw">
+        <source>law %1</source>
+        <translation>юрисдикция %1</translation>
+    </message>
+    <message id="locationsAppliesOnConnect">
+        <source>%1 — applies on connect</source>
+        <translation>%1 — применится при подключении</translation>
+    </message>
+    <message id="pingFailed">
+        <source>n/a</source>
+        <translation>нет</translation>
+    </message>
+    <message id="selected">
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+    <message id="expand">
+        <source>Expand</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message id="collapse">
+        <source>Collapse</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message id="trustExit">
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message id="trustCity">
+        <source>City</source>
+        <translation>Город</translation>
+    </message>
+    <message id="trustProtocol">
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message id="trustAdaptive">
+        <source>adaptive</source>
+        <translation>адаптивный</translation>
+    </message>
+    <message id="trustPing">
+        <source>Ping</source>
+        <translation>Пинг</translation>
+    </message>
+    <message id="trustPingMs">
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message id="trustServerLogs">
+        <source>Server logs</source>
+        <translation>Логи сервера</translation>
+    </message>
+    <message id="trustLogsKept">
+        <source>kept</source>
+        <translation>ведутся</translation>
+    </message>
+    <message id="trustNoLogs">
+        <source>no logs</source>
+        <translation>не ведём</translation>
+    </message>
+    <message id="powerButton">
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message id="accountIdHeader">
+        <source>Account ID</source>
+        <translation>ID аккаунта</translation>
+    </message>
+    <message id="accountIdSubtitle">
+        <source>Quote this number when you contact support</source>
+        <translation>Назовите этот номер при обращении в поддержку</translation>
+    </message>
+    <message id="accountNamed">
+        <source>Account %1</source>
+        <translation>Аккаунт %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Скопировать</translation>
+    </message>
+    <message id="copied">
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message id="loginEmail">
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message id="loginPassword">
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message id="fieldInvalid">
+        <source>invalid</source>
+        <translation>неверно</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>required</source>
+        <translation>обязательно</translation>
+    </message>
+    <message id="locationsNodeCount" numerus="yes">
+        <source>%n nodes</source>
+        <translation>
+            <numerusform>%n узел</numerusform>
+            <numerusform>%n узла</numerusform>
+            <numerusform>%n узлов</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

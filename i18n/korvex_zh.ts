@@ -1517,5 +1517,175 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Loading</source>
         <translation>正在加载</translation>
     </message>
+    <message id="tabRoutes">
+        <source>Routes</source>
+        <translation>路由</translation>
+    </message>
+    <message id="routesTitle">
+        <source>Routes</source>
+        <translation>路由</translation>
+    </message>
+    <message id="routesLocations">
+        <source>Locations</source>
+        <translation>位置</translation>
+    </message>
+    <message id="routesNetwork">
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message id="routesNetworkLead">
+        <source>Tunnel DNS resolver and IPv6.</source>
+        <translation>隧道的 DNS 解析器和 IPv6。</translation>
+    </message>
+    <message id="locationAuto">
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message id="locationChoose">
+        <source>Choose location</source>
+        <translation>选择位置</translation>
+    </message>
+    <message id="locationChange">
+        <source>change ›</source>
+        <translation>更改 ›</translation>
+    </message>
+    <message id="locationsAutoRecommended">
+        <source>· recommended</source>
+        <translation>· 推荐</translation>
+    </message>
+    <message id="locationsAutoSubtitle">
+        <source>We pick the fastest node</source>
+        <translation>我们为您挑选最快的节点</translation>
+    </message>
+    <message id="locationsHint">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually.</source>
+        <translation>点按一个国家，我们会为您挑选快速的服务器。展开即可手动选择服务器。</translation>
+    </message>
+    <message id="locationsHintFree">
+        <source>Tap a country — we pick a fast server. Expand to choose one manually (Pro).</source>
+        <translation>点按一个国家，我们会为您挑选快速的服务器。展开即可手动选择服务器（需要 Pro）。</translation>
+    </message>
+    <message id="locationsRefreshPings">
+        <source>Refresh pings</source>
+        <translation>刷新延迟</translation>
+    </message>
+    <message id="locationsPinging">
+        <source>Pinging…</source>
+        <translation>正在测量延迟…</translation>
+    </message>
+    <message id="locationsLoadFailed">
+        <source>Couldn’t load locations</source>
+        <translation>无法加载位置列表</translation>
+    </message>
+    <message id="locationsEmpty">
+        <source>No locations yet</source>
+        <translation>暂无位置</translation>
+    </message>
+    <message id="locationsLaw">
+        <source>law %1</source>
+        <translation>法律管辖 %1</translation>
+    </message>
+    <message id="locationsAppliesOnConnect">
+        <source>%1 — applies on connect</source>
+        <translation>%1 — 将在连接时生效</translation>
+    </message>
+    <message id="pingFailed">
+        <source>n/a</source>
+        <translation>不可用</translation>
+    </message>
+    <message id="selected">
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message id="expand">
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+    <message id="collapse">
+        <source>Collapse</source>
+        <translation>收起</translation>
+    </message>
+    <message id="trustExit">
+        <source>Exit</source>
+        <translation>出口</translation>
+    </message>
+    <message id="trustCity">
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message id="trustProtocol">
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message id="trustAdaptive">
+        <source>adaptive</source>
+        <translation>自适应</translation>
+    </message>
+    <message id="trustPing">
+        <source>Ping</source>
+        <translation>延迟</translation>
+    </message>
+    <message id="trustPingMs">
+        <source>%1 ms</source>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message id="trustServerLogs">
+        <source>Server logs</source>
+        <translation>服务器日志</translation>
+    </message>
+    <message id="trustLogsKept">
+        <source>kept</source>
+        <translation>保留</translation>
+    </message>
+    <message id="trustNoLogs">
+        <source>no logs</source>
+        <translation>不记录</translation>
+    </message>
+    <message id="powerButton">
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message id="accountIdHeader">
+        <source>Account ID</source>
+        <translation>账户 ID</translation>
+    </message>
+    <message id="accountIdSubtitle">
+        <source>Quote this number when you contact support</source>
+        <translation>联系客服时请提供此号码</translation>
+    </message>
+    <message id="accountNamed">
+        <source>Account %1</source>
+        <translation>账户 %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="copied">
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message id="loginEmail">
+        <source>Email</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message id="loginPassword">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="fieldInvalid">
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>required</source>
+        <translation>必填</translation>
+    </message>
+    <message id="locationsNodeCount" numerus="yes">
+        <source>%n nodes</source>
+        <translation>
+            <numerusform>%n 个节点</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

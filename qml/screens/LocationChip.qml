@@ -14,14 +14,13 @@ AbstractButton {
     required property string cityName
     required property string sni
 
-    readonly property bool ru: LocaleProvider.russianUi
     readonly property string regionLabel: {
         if (!hasSelection)
-            return ru ? "Выбрать локацию" : "Choose location"
+            return qsTrId("locationChoose")
         let place = sni
         if (countryCode.length > 0)
             place = countryCode.toUpperCase() + (cityName.length > 0 ? " · " + cityName : "")
-        return (ru ? "Авто" : "Auto") + " · " + place
+        return qsTrId("locationAuto") + " · " + place
     }
 
     implicitWidth: Math.min(340, implicitContentWidth + leftPadding + rightPadding)
@@ -67,7 +66,7 @@ AbstractButton {
         }
 
         Label {
-            text: chip.ru ? "сменить ›" : "change ›"
+            text: qsTrId("locationChange")
             color: KorvexTheme.primary
             font.pixelSize: 12
             font.weight: Font.DemiBold

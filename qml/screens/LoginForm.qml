@@ -18,7 +18,9 @@ ColumnLayout {
     // The fields' paddings do not follow mirroring by themselves.
     readonly property bool mirrored: LayoutMirroring.enabled
 
-    // Filled by validate(); a field shows its error once submitted.
+    // Filled by validate() with what is wrong ("invalid", "required",
+    // "weak"); a field shows its error once submitted, worded when shown so
+    // that a change of language rewords it.
     property string emailError: ""
     property string passwordError: ""
 
@@ -36,13 +38,22 @@ ColumnLayout {
         }
     }
 
+    function fieldErrorText(problem) {
+        switch (problem) {
+        case "invalid": return qsTrId("fieldInvalid")
+        case "required": return qsTrId("fieldRequired")
+        case "weak": return qsTrId("passwordTooWeak")
+        default: return ""
+        }
+    }
+
     function validate() {
         const mail = email.text.trim()
         emailError = mail.length === 0 || mail.indexOf("@") < 0 ? "invalid" : ""
         if (password.text.length === 0)
             passwordError = "required"
         else if (signUp && password.text.length < 8)
-            passwordError = qsTrId("passwordTooWeak")
+            passwordError = "weak"
         else
             passwordError = ""
         return emailError.length === 0 && passwordError.length === 0
@@ -64,8 +75,8 @@ ColumnLayout {
         id: email
         objectName: form.idPrefix + "-email"
         Layout.fillWidth: true
-        label: "Email"
-        errorText: form.emailError
+        label: qsTrId("loginEmail")
+        errorText: form.fieldErrorText(form.emailError)
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         input.leftPadding: form.mirrored ? 16 : 46
         input.rightPadding: form.mirrored ? 46 : 16
@@ -81,8 +92,8 @@ ColumnLayout {
         id: password
         objectName: form.idPrefix + "-password"
         Layout.fillWidth: true
-        label: "Password"
-        errorText: form.passwordError
+        label: qsTrId("loginPassword")
+        errorText: form.fieldErrorText(form.passwordError)
         echoMode: form.passwordVisible ? TextInput.Normal : TextInput.Password
         input.leftPadding: form.mirrored ? 52 : 46
         input.rightPadding: form.mirrored ? 46 : 52

@@ -18,7 +18,7 @@ Item {
     // The destinations this build has pages for.
     readonly property var destinations: [
         { page: 0, label: qsTrId("tabServers"), icon: screen.icon("server"), selectedIcon: screen.icon("server-filled") },
-        { page: 1, label: LocaleProvider.russianUi ? "Маршруты" : "Routes", icon: screen.icon("route"), selectedIcon: screen.icon("route-filled") },
+        { page: 1, label: qsTrId("tabRoutes"), icon: screen.icon("route"), selectedIcon: screen.icon("route-filled") },
         { page: 2, label: qsTrId("tabAccount"), icon: screen.icon("person"), selectedIcon: screen.icon("person-filled") },
         { page: 3, label: qsTrId("tabSettings"), icon: screen.icon("gear"), selectedIcon: screen.icon("gear-filled") }
     ]

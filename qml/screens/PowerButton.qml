@@ -37,7 +37,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Power"
+    Accessible.name: qsTrId("powerButton")
     Accessible.description: stateText
     Accessible.onPressAction: button.clicked()
     Keys.onReturnPressed: button.clicked()

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Korvex
 
 // What the selected server is: exit host and place, protocol, ping and the
-// server's logging promise. Its texts are fixed English/Russian pairs.
+// server's logging promise.
 KorvexCard {
     id: card
     objectName: "trustCard"
@@ -18,15 +18,18 @@ KorvexCard {
     // The latency in ms; undefined while unknown.
     required property var latency
 
-    readonly property bool ru: LocaleProvider.russianUi
     readonly property string host: {
         const colon = server.indexOf(":")
         return colon < 0 ? server : server.substring(0, colon)
     }
 
-    function pair(en, russian) {
-        return ru ? russian : en
-    }
+    // 104 as a rule; more where a language's captions are longer, up to a
+    // limit that leaves the values their room on a narrow card. It depends
+    // on the captions alone, never on the card's width, which depends on it.
+    readonly property real labelWidth: Math.min(Math.max(104, exitRow.labelImplicitWidth, cityRow.labelImplicitWidth,
+                                                         protocolRow.labelImplicitWidth, pingRow.labelImplicitWidth,
+                                                         logsRow.labelImplicitWidth),
+                                                150)
 
     padding: 16
 
@@ -35,35 +38,45 @@ KorvexCard {
         spacing: 8
 
         TrustRow {
+            id: exitRow
             objectName: "trustExit"
-            label: card.pair("Exit", "Выход")
+            labelWidth: card.labelWidth
+            label: qsTrId("trustExit")
             value: (card.countryCode.length > 0 ? card.countryCode + " · " : "") + card.host
         }
         TrustRow {
+            id: cityRow
             objectName: "trustCity"
+            labelWidth: card.labelWidth
             visible: card.cityName.length > 0
-            label: card.pair("City", "Город")
+            label: qsTrId("trustCity")
             value: card.cityName
         }
         TrustRow {
+            id: protocolRow
             objectName: "trustProtocol"
-            label: card.pair("Protocol", "Протокол")
-            value: card.transport + " · " + card.pair("adaptive", "адаптивный")
+            labelWidth: card.labelWidth
+            label: qsTrId("trustProtocol")
+            value: card.transport + " · " + qsTrId("trustAdaptive")
         }
         TrustRow {
+            id: pingRow
             objectName: "trustPing"
+            labelWidth: card.labelWidth
             readonly property bool known: card.latency !== undefined && card.latency !== null
-            label: card.pair("Ping", "Пинг")
-            value: !known ? "…" : card.latency > 0 ? card.latency + " " + card.pair("ms", "мс") : "---"
+            label: qsTrId("trustPing")
+            value: !known ? "…" : card.latency > 0 ? qsTrId("trustPingMs").arg(card.latency) : "---"
             valueColor: !known ? KorvexTheme.textOnSurfaceVariant
                                : card.latency <= 0 ? KorvexTheme.error
                                                    : card.latency < 200 ? KorvexTheme.primary
                                                                         : KorvexTheme.amber
         }
         TrustRow {
+            id: logsRow
             objectName: "trustLogs"
-            label: card.pair("Server logs", "Логи сервера")
-            value: card.trafficLog ? card.pair("kept", "ведутся") : card.pair("no logs", "не ведём")
+            labelWidth: card.labelWidth
+            label: qsTrId("trustServerLogs")
+            value: card.trafficLog ? qsTrId("trustLogsKept") : qsTrId("trustNoLogs")
             valueColor: card.trafficLog ? KorvexTheme.error : KorvexTheme.primary
         }
     }

@@ -10,6 +10,10 @@ RowLayout {
     property string label
     property string value
     property color valueColor: KorvexTheme.textOnSurface
+    // The caption column: the card gives every row the same width, enough
+    // for its longest caption in the current language.
+    property real labelWidth: 104
+    readonly property real labelImplicitWidth: caption.implicitWidth
 
     Layout.fillWidth: true
     spacing: 8
@@ -17,8 +21,11 @@ RowLayout {
     Accessible.name: label + ": " + value
 
     Label {
-        Layout.preferredWidth: 104
+        id: caption
+        objectName: row.objectName + "Label"
+        Layout.preferredWidth: row.labelWidth
         text: row.label
+        horizontalAlignment: Text.AlignLeft
         color: KorvexTheme.textOnSurfaceVariant
         font.pixelSize: 13
         elide: Text.ElideRight
@@ -28,6 +35,7 @@ RowLayout {
         objectName: row.objectName + "Value"
         Layout.fillWidth: true
         text: row.value
+        horizontalAlignment: Text.AlignLeft
         color: row.valueColor
         font.pixelSize: 13
         font.weight: Font.Bold

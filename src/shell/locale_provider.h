@@ -19,8 +19,6 @@ class LocaleProvider : public QObject
     Q_PROPERTY(QString currentDisplayName READ currentDisplayName NOTIFY changed)
     // The display language in effect: always one of supportedLocales.
     Q_PROPERTY(QString language READ language NOTIFY changed)
-    // For the screens that carry fixed Russian/English text pairs.
-    Q_PROPERTY(bool russianUi READ russianUi NOTIFY changed)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
 
@@ -44,7 +42,6 @@ public:
     std::optional<QString> choice() const { return _choice; }
     QString language() const;
     QString currentDisplayName() const { return displayName(locale()); }
-    bool russianUi() const { return language() == QLatin1String("ru"); }
     bool rightToLeft() const { return language() == QLatin1String("fa"); }
     QStringList supportedLocales() const { return supportedLanguages(); }
 

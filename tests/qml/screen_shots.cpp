@@ -258,18 +258,21 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("connect-") + language);
         shoot(QStringLiteral("connect-narrow-") + language, QStringLiteral("main"), 0, 420, 760);
     }
-    for (const QString &language : {QStringLiteral("fa"), QStringLiteral("ru")}) {
+    for (const QString &language :
+         {QStringLiteral("fa"), QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("kk")}) {
         rig.setLanguage(language);
         shoot(QStringLiteral("routes-") + language, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
         shoot(QStringLiteral("routes-narrow-") + language, QStringLiteral("main"), 1, 420, 820, measuredLocations);
         shoot(QStringLiteral("routes-network-") + language, QStringLiteral("main"), 1, 420, 820, networkSegment);
         shoot(QStringLiteral("account-") + language, QStringLiteral("main"), 2);
     }
-    rig.setLanguage(QStringLiteral("fa"));
-    rig.showDisconnected();
-    shootSettings(QStringLiteral("fa"));
-    rig.showSignedOut();
-    shoot(QStringLiteral("login-fa"), QStringLiteral("login"), 0, 1100, 760);
+    for (const QString &language : {QStringLiteral("fa"), QStringLiteral("zh"), QStringLiteral("kk")}) {
+        rig.setLanguage(language);
+        rig.showDisconnected();
+        shootSettings(language);
+        rig.showSignedOut();
+        shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
+    }
     rig.showDisconnected();
     return failures == 0 ? 0 : 1;
 }

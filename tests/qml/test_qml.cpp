@@ -4,7 +4,9 @@
 #include "shell/theme_provider.h"
 #include "support/memory_preference_store.h"
 #include "screen_rig.h"
+#include "screen_text_scan.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
@@ -29,6 +31,28 @@ public:
     Q_INVOKABLE void setSystemLanguages(const QStringList &languages) { locales->setSystemLanguages(languages); }
     Q_INVOKABLE QString storedText(const QString &key) const { return preferences.text(key).value_or(QString()); }
     Q_INVOKABLE bool stored(const QString &key) const { return preferences.contains(key); }
+
+    // The screens as compiled into the client, for the check that none of
+    // them picks a text by language.
+    Q_INVOKABLE QStringList screenSources() const { return ScreenTextScan::moduleSources(screensRoot); }
+    Q_INVOKABLE QStringList languageChoicesInScreens() const
+    {
+        QStringList found;
+        for (const QString &file : screenSources()) {
+            QFile source(screensRoot + QLatin1Char('/') + file);
+            if (!source.open(QIODevice::ReadOnly))
+                found << file + QStringLiteral(": unreadable");
+            else
+                found << ScreenTextScan::languageChoices(QString::fromUtf8(source.readAll()), file);
+        }
+        return found;
+    }
+    Q_INVOKABLE QStringList languageChoicesIn(const QString &source) const
+    {
+        return ScreenTextScan::languageChoices(source, QStringLiteral("sample"));
+    }
+
+    static inline const QString screensRoot = QStringLiteral(":/qt/qml/Korvex");
 };
 
 class Setup : public QObject

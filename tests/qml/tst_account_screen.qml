@@ -29,6 +29,7 @@ TestCase {
         if (TunnelProvider.stateName !== "disconnected")
             TunnelProvider.disconnect()
         tryCompare(TunnelProvider, "stateName", "disconnected")
+        LocaleProvider.setLocale("en")
     }
 
     function open(profileJson) {
@@ -51,7 +52,7 @@ TestCase {
               name: "ann@example.org", plan: "pro", devices: 3, number: true },
             { tag: "account number without e-mail", profile: { account_id: "a", account_number: "1234 5678",
                                                                 plan: "free", device_count: 1 },
-              name: "Аккаунт 1234 5678", plan: "free", devices: 1, number: true },
+              name: "Account 1234 5678", plan: "free", devices: 1, number: true },
             { tag: "neither", profile: { account_id: "a", plan: "dedicated" },
               name: "—", plan: "dedicated", devices: 0, number: false },
             { tag: "empty plan", profile: { account_id: "a", plan: "" }, name: "—", plan: "—", devices: 0,
@@ -82,7 +83,32 @@ TestCase {
     function test_copyAccountNumber() {
         const screen = open(JSON.stringify({ account_id: "a", account_number: "4821 7730" }))
         mouseClick(Find.named(screen, "copyAccountNumber"))
-        compare(message(screen), "Скопировано")
+        compare(message(screen), "Copied")
+    }
+
+    function test_accountNumberTextsInEachLanguage_data() {
+        return [
+            { tag: "en", language: "en", header: "Account ID", hint: "Quote this number when you contact support",
+              name: "Account 4821 7730", copied: "Copied" },
+            { tag: "ru", language: "ru", header: "ID аккаунта", hint: "Назовите этот номер при обращении в поддержку",
+              name: "Аккаунт 4821 7730", copied: "Скопировано" },
+            { tag: "zh", language: "zh", header: "账户 ID", hint: "联系客服时请提供此号码", name: "账户 4821 7730",
+              copied: "已复制" },
+            { tag: "fa", language: "fa", header: "شناسهٔ حساب", hint: "هنگام تماس با پشتیبانی این شماره را اعلام کنید",
+              name: "حساب 4821 7730", copied: "کپی شد" },
+            { tag: "kk", language: "kk", header: "Аккаунт ID", hint: "Қолдау қызметіне жазғанда осы нөмірді айтыңыз",
+              name: "Аккаунт 4821 7730", copied: "Көшірілді" }
+        ]
+    }
+
+    function test_accountNumberTextsInEachLanguage(data) {
+        LocaleProvider.setLocale(data.language)
+        const screen = open(JSON.stringify({ account_id: "a", account_number: "4821 7730" }))
+        compare(Find.named(screen, "accountNumberHeader").text, data.header)
+        compare(Find.named(screen, "accountNumberHint").text, data.hint)
+        compare(Find.named(screen, "profileName").text, data.name)
+        mouseClick(Find.named(screen, "copyAccountNumber"))
+        compare(message(screen), data.copied)
     }
 
     function test_syncRunsOnceAtATime() {

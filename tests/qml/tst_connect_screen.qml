@@ -42,6 +42,7 @@ TestCase {
         if (TunnelProvider.stateName !== "disconnected")
             TunnelProvider.disconnect()
         tryCompare(TunnelProvider, "stateName", "disconnected")
+        LocaleProvider.setLocale("en")
     }
 
     // Runs first (alphabetical order is not relied on: the server is added
@@ -52,8 +53,7 @@ TestCase {
         routesSpy.target = page
         routesSpy.clear()
         compare(Find.named(page, "trustCard").visible, false)
-        compare(Find.named(page, "locationChipLabel").text,
-                LocaleProvider.russianUi ? "Выбрать локацию" : "Choose location")
+        compare(Find.named(page, "locationChipLabel").text, "Choose location")
         mouseClick(Find.named(page, "powerButton"))
         compare(routesSpy.count, 1)
         compare(TunnelProvider.stateName, "disconnected")
@@ -118,11 +118,10 @@ TestCase {
         const page = createTemporaryObject(connectScreen, testCase)
         verify(Find.named(page, "trustCard").visible)
         compare(Find.named(page, "trustExitValue").text, "h1.example")
-        compare(Find.named(page, "trustProtocolValue").text.endsWith(LocaleProvider.russianUi ? " · адаптивный" : " · adaptive"), true)
+        compare(Find.named(page, "trustProtocolValue").text.endsWith(" · adaptive"), true)
         compare(Find.named(page, "trustCity").visible, false)
         // Without a catalog place the chip names the server by its SNI.
-        compare(Find.named(page, "locationChipLabel").text,
-                (LocaleProvider.russianUi ? "Авто" : "Auto") + " · sni.h1.example")
+        compare(Find.named(page, "locationChipLabel").text, "Auto · sni.h1.example")
     }
 
     function test_pingColours_data() {
@@ -138,8 +137,30 @@ TestCase {
     function test_pingColours(data) {
         const card = createTemporaryObject(trustCard, testCase, { latency: data.latency })
         const value = Find.named(card, "trustPingValue")
-        compare(value.text, LocaleProvider.russianUi ? data.text.replace("ms", "мс") : data.text)
+        compare(value.text, data.text)
         verify(Qt.colorEqual(value.color, data.colour), value.color + " vs " + data.colour)
+    }
+
+    // Kazakh and Russian captions are longer than English ones: every
+    // caption is shown whole, and the values line up in one column.
+    function test_captionsFitInEachLanguage_data() {
+        return ["en", "ru", "zh", "fa", "kk"].map(language => ({ tag: language, language: language }))
+    }
+
+    function test_captionsFitInEachLanguage(data) {
+        LocaleProvider.setLocale(data.language)
+        const card = Find.named(createTemporaryObject(connectScreen, testCase, { width: 420 }), "trustCard")
+        verify(card.visible)
+        const rows = ["trustExit", "trustCity", "trustProtocol", "trustPing", "trustLogs"]
+        const valueX = Find.named(card, "trustExitValue").x
+        for (const name of rows) {
+            if (!Find.named(card, name).visible)
+                continue
+            const caption = Find.named(card, name + "Label")
+            tryVerify(() => caption.width >= caption.implicitWidth, 1000,
+                      name + ": " + caption.width + " < " + caption.implicitWidth)
+            compare(Find.named(card, name + "Value").x, valueX, name)
+        }
     }
 
     function test_placeOnTheCard() {

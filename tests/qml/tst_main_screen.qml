@@ -33,6 +33,7 @@ TestCase {
         if (TunnelProvider.killSwitch)
             TunnelProvider.setKillSwitch(false)
         tryCompare(TunnelProvider, "killSwitch", false)
+        LocaleProvider.setLocale("en")
     }
 
     function initTestCase() {
@@ -204,9 +205,21 @@ TestCase {
         compare(banner.visible, false)
     }
 
-    function test_routesLabelFollowsRussian() {
+    function test_routesLabelInEachLanguage_data() {
+        return [
+            { tag: "en", language: "en", label: "Routes" },
+            { tag: "ru", language: "ru", label: "Маршруты" },
+            { tag: "zh", language: "zh", label: "路由" },
+            { tag: "fa", language: "fa", label: "مسیرها" },
+            { tag: "kk", language: "kk", label: "Бағыттар" }
+        ]
+    }
+
+    function test_routesLabelInEachLanguage(data) {
         const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
-        compare(screen.destinations[1].label, LocaleProvider.russianUi ? "Маршруты" : "Routes")
+        LocaleProvider.setLocale(data.language)
+        compare(screen.destinations[1].label, data.label)
+        compare(Find.named(screen, "railDestination1").text, data.label)
     }
 
     function test_locationChipOpensRoutesAtLocations() {

@@ -188,14 +188,20 @@ TestCase {
         compare(message.Accessible.name, "1.2.3.4:443 — applies on connect")
     }
 
+    // Every language reads its own texts, counts included (us has 4 nodes,
+    // de 6, sg 1).
     function test_countryLabelAndLanguages_data() {
         return [
-            { tag: "en", language: "en", message: "sg — applies on connect", retry: "Refresh pings" },
-            { tag: "ru", language: "ru", message: "sg — применится при подключении", retry: "Обновить пинги" },
-            { tag: "fa gets the English texts", language: "fa", message: "sg — applies on connect",
-              retry: "Refresh pings" },
-            { tag: "kk gets the English texts", language: "kk", message: "sg — applies on connect",
-              retry: "Refresh pings" }
+            { tag: "en", language: "en", message: "sg — applies on connect", retry: "Refresh pings",
+              nodes: { sg: "1 node", us: "4 nodes", de: "6 nodes" } },
+            { tag: "ru", language: "ru", message: "sg — применится при подключении", retry: "Обновить пинги",
+              nodes: { sg: "1 узел", us: "4 узла", de: "6 узлов" } },
+            { tag: "zh", language: "zh", message: "sg — 将在连接时生效", retry: "刷新延迟",
+              nodes: { sg: "1 个节点", us: "4 个节点", de: "6 个节点" } },
+            { tag: "fa", language: "fa", message: "sg — هنگام اتصال اعمال می‌شود", retry: "به‌روزرسانی پینگ‌ها",
+              nodes: { sg: "1 گره", us: "4 گره", de: "6 گره" } },
+            { tag: "kk", language: "kk", message: "sg — қосылғанда қолданылады", retry: "Пингтерді жаңарту",
+              nodes: { sg: "1 түйін", us: "4 түйін", de: "6 түйін" } }
         ]
     }
 
@@ -203,6 +209,8 @@ TestCase {
         LocaleProvider.setLocale(data.language)
         const view = openLocations()
         compare(Find.named(view, "pingButton").text, data.retry)
+        for (const code of ["sg", "us", "de"])
+            compare(header(view, code).nodesText, data.nodes[code], code)
         mouseClick(header(view, "sg"))
         const message = Find.named(view, "transientMessage")
         tryCompare(message, "visible", true)

@@ -58,8 +58,9 @@ KorvexCard {
                 Accessible.name: text
             }
             Text {
+                objectName: "accountNumberHint"
                 Layout.fillWidth: true
-                text: "Назовите этот номер при обращении в поддержку"
+                text: qsTrId("accountIdSubtitle")
                 horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily
@@ -76,10 +77,10 @@ KorvexCard {
             icon.width: 20
             icon.height: 20
             ToolTip.visible: hovered
-            ToolTip.text: "Скопировать"
+            ToolTip.text: qsTrId("copy")
             onClicked: card.copy()
             Accessible.role: Accessible.Button
-            Accessible.name: "Скопировать"
+            Accessible.name: qsTrId("copy")
             Accessible.description: card.accountNumber
             Accessible.onPressAction: card.copy()
         }

@@ -15,7 +15,7 @@ KorvexCard {
     readonly property string email: profile.email || ""
     readonly property string accountNumber: profile.accountNumber || ""
     readonly property string nameLine: email.length > 0 ? email
-                                     : accountNumber.length > 0 ? "Аккаунт " + accountNumber : "—"
+                                     : accountNumber.length > 0 ? qsTrId("accountNamed").arg(accountNumber) : "—"
     readonly property string plan: profile.plan || "—"
     readonly property int deviceCount: profile.deviceCount || 0
 

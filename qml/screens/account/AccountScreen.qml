@@ -44,14 +44,14 @@ Item {
             SectionHeader {
                 objectName: "accountNumberHeader"
                 visible: screen.accountNumber.length > 0
-                text: "ID аккаунта"
+                text: qsTrId("accountIdHeader")
             }
 
             AccountNumberCard {
                 Layout.fillWidth: true
                 visible: screen.accountNumber.length > 0
                 accountNumber: screen.accountNumber
-                onCopied: messages.show("Скопировано", 4000)
+                onCopied: messages.show(qsTrId("copied"), 4000)
             }
 
             AccountActionsCard {

@@ -9,15 +9,13 @@ AbstractButton {
     id: card
     objectName: "autoCard"
     required property bool selected
-    readonly property bool ru: LocaleProvider.russianUi
     readonly property color accent: "#00E676"
 
     implicitHeight: contentItem.implicitHeight + 28
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
-    Accessible.name: ru ? "Авто" : "Auto"
-    Accessible.description: (ru ? "Сами подберём быструю ноду" : "We pick the fastest node")
-                            + (selected ? (ru ? ". Выбрано" : ". Selected") : "")
+    Accessible.name: qsTrId("locationAuto")
+    Accessible.description: qsTrId("locationsAutoSubtitle") + (selected ? ". " + qsTrId("selected") : "")
     Accessible.onPressAction: card.clicked()
     Keys.onReturnPressed: card.clicked()
 
@@ -61,14 +59,14 @@ AbstractButton {
             RowLayout {
                 spacing: 6
                 Text {
-                    text: card.ru ? "Авто" : "Auto"
+                    text: qsTrId("locationAuto")
                     color: KorvexTheme.textOnSurface
                     font.family: KorvexTheme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.Bold
                 }
                 Text {
-                    text: card.ru ? "· рекомендуется" : "· recommended"
+                    text: qsTrId("locationsAutoRecommended")
                     color: card.accent
                     font.family: KorvexTheme.fontFamily
                     font.pixelSize: KorvexTheme.smallSize
@@ -77,7 +75,7 @@ AbstractButton {
             }
             Text {
                 Layout.fillWidth: true
-                text: card.ru ? "Сами подберём быструю ноду" : "We pick the fastest node"
+                text: qsTrId("locationsAutoSubtitle")
                 horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily

@@ -28,8 +28,7 @@ AbstractButton {
         nextItemInFocusChain(true).forceActiveFocus(reason)
     }
 
-    readonly property bool ru: LocaleProvider.russianUi
-    readonly property string nodesText: nodeCount + " " + (ru ? "узлов" : "nodes")
+    readonly property string nodesText: qsTrId("locationsNodeCount", nodeCount)
 
     implicitHeight: 64
     focusPolicy: Qt.StrongFocus
@@ -37,7 +36,7 @@ AbstractButton {
     Accessible.name: name
     Accessible.description: code.toUpperCase() + ", " + nodesText
                             + (bestLatency >= 0 ? ", " + bestLatency + " ms" : "")
-                            + (selected ? (ru ? ", Выбрано" : ", Selected") : "")
+                            + (selected ? ", " + qsTrId("selected") : "")
     Accessible.onPressAction: header.clicked()
     Keys.onReturnPressed: header.clicked()
     Keys.onTabPressed: event => {
@@ -145,8 +144,7 @@ AbstractButton {
                 header.forceActiveFocus(Qt.BacktabFocusReason)
             }
             Accessible.role: Accessible.Button
-            Accessible.name: header.expanded ? (header.ru ? "Свернуть" : "Collapse")
-                                             : (header.ru ? "Развернуть" : "Expand")
+            Accessible.name: header.expanded ? qsTrId("collapse") : qsTrId("expand")
             Accessible.description: header.name
             Accessible.onPressAction: header.toggleRequested()
         }

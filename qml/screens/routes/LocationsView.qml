@@ -11,14 +11,11 @@ Item {
     id: view
     objectName: "locationsView"
 
-    readonly property bool ru: LocaleProvider.russianUi
     readonly property alias controller: pageState
-    readonly property string hint: (ru ? "Тап по стране — подберём быстрый сервер сами. Разверни страну, чтобы выбрать сервер вручную"
-                                       : "Tap a country — we pick a fast server. Expand to choose one manually")
-                                   + (pageState.paid ? "" : (ru ? " (нужен Pro)" : " (Pro)")) + "."
+    readonly property string hint: pageState.paid ? qsTrId("locationsHint") : qsTrId("locationsHintFree")
 
     function tapAuto() {
-        pageState._apply({}, ru ? "Авто" : "Auto")
+        pageState._apply({}, qsTrId("locationAuto"))
     }
 
     function tapCountry(row) {
@@ -97,7 +94,7 @@ Item {
     LocationsController {
         id: pageState
         objectName: "locationsController"
-        onAppliesOnConnect: label => messages.show(label + " — " + (view.ru ? "применится при подключении" : "applies on connect"), 2000)
+        onAppliesOnConnect: label => messages.show(qsTrId("locationsAppliesOnConnect").arg(label), 2000)
     }
 
     ListView {
@@ -165,7 +162,7 @@ Item {
                 spacing: 8
                 Text {
                     Layout.alignment: Qt.AlignHCenter
-                    text: view.ru ? "Не удалось загрузить локации" : "Couldn’t load locations"
+                    text: qsTrId("locationsLoadFailed")
                     color: KorvexTheme.textOnSurfaceVariant
                     font.family: KorvexTheme.fontFamily
                     font.pixelSize: KorvexTheme.bodySize
@@ -175,7 +172,7 @@ Item {
                 OutlinedButton {
                     objectName: "catalogRetry"
                     Layout.alignment: Qt.AlignHCenter
-                    text: view.ru ? "Повторить" : "Retry"
+                    text: qsTrId("retry")
                     onClicked: pageState._reload()
                 }
             }
@@ -185,7 +182,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 24
                 visible: pageState.catalogState === "empty"
-                text: view.ru ? "Список локаций пуст" : "No locations yet"
+                text: qsTrId("locationsEmpty")
                 color: KorvexTheme.textOnSurfaceVariant
                 font.family: KorvexTheme.fontFamily
                 font.pixelSize: KorvexTheme.bodySize

@@ -8,8 +8,6 @@ FocusFollowingFlickable {
     objectName: "networkView"
     contentHeight: column.implicitHeight + 16
 
-    readonly property bool ru: LocaleProvider.russianUi
-
     ColumnLayout {
         id: column
         width: Math.min(view.width, 720)
@@ -17,7 +15,7 @@ FocusFollowingFlickable {
 
         Text {
             Layout.fillWidth: true
-            text: view.ru ? "DNS-резолвер и IPv6 для туннеля." : "Tunnel DNS resolver and IPv6."
+            text: qsTrId("routesNetworkLead")
             horizontalAlignment: Text.AlignLeft
             color: KorvexTheme.textOnSurfaceVariant
             font.family: KorvexTheme.fontFamily

@@ -10,9 +10,8 @@ AbstractButton {
     id: button
     objectName: "pingButton"
     required property bool pinging
-    readonly property bool ru: LocaleProvider.russianUi
 
-    text: pinging ? (ru ? "Пингуем…" : "Pinging…") : (ru ? "Обновить пинги" : "Refresh pings")
+    text: pinging ? qsTrId("locationsPinging") : qsTrId("locationsRefreshPings")
     enabled: !pinging
     implicitWidth: contentItem.implicitWidth + 32
     implicitHeight: 40

@@ -6,12 +6,11 @@ import Korvex
 Rectangle {
     id: chip
     required property int latency
-    property bool ru: LocaleProvider.russianUi
 
     readonly property bool failed: latency < 0
     readonly property color tone: failed ? KorvexTheme.textOnSurfaceVariant
                                          : latency < 80 ? "#00E676" : latency < 160 ? "#FFC107" : "#FF5252"
-    readonly property string text: failed ? (ru ? "нет" : "n/a") : latency + " ms"
+    readonly property string text: failed ? qsTrId("pingFailed") : latency + " ms"
 
     implicitWidth: label.implicitWidth + 12
     implicitHeight: label.implicitHeight + 4

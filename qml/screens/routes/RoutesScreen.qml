@@ -13,12 +13,11 @@ Item {
     // 0 Locations, 1 Policies, 2 Network.
     property int _segment: initialSegment
 
-    readonly property bool ru: LocaleProvider.russianUi
     readonly property bool wide: width >= 720
     // The segments this build has views for; Policies arrives with its view.
     readonly property var segments: [
-        { value: 0, label: ru ? "Локации" : "Locations" },
-        { value: 2, label: ru ? "Сеть" : "Network" }
+        { value: 0, label: qsTrId("routesLocations") },
+        { value: 2, label: qsTrId("routesNetwork") }
     ]
 
     function segmentIndex(value) {
@@ -35,7 +34,7 @@ Item {
 
         PageTitle {
             Layout.fillWidth: true
-            text: screen.ru ? "Маршруты" : "Routes"
+            text: qsTrId("routesTitle")
             font.pixelSize: 24
         }
 

@@ -17,16 +17,15 @@ AbstractButton {
     required property int latency
     required property bool selected
 
-    readonly property bool ru: LocaleProvider.russianUi
-    readonly property string subtitle: cityName + (law.length > 0 ? " · " + (ru ? "юрисдикция" : "law") + " " + law : "")
+    readonly property string subtitle: cityName + (law.length > 0 ? " · " + qsTrId("locationsLaw").arg(law) : "")
 
     implicitHeight: 50
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.description: subtitle
-                            + (hasLatency ? ", " + (latency >= 0 ? latency + " ms" : (ru ? "нет" : "n/a")) : "")
-                            + (selected ? (ru ? ", Выбрано" : ", Selected") : "")
+                            + (hasLatency ? ", " + (latency >= 0 ? latency + " ms" : qsTrId("pingFailed")) : "")
+                            + (selected ? ", " + qsTrId("selected") : "")
     Accessible.onPressAction: server.clicked()
     Keys.onReturnPressed: server.clicked()
 

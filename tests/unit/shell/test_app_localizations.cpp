@@ -12,12 +12,8 @@ namespace {
 
 const QStringList languages{"en", "ru", "zh", "fa", "kk"};
 
-// The keys that take a count (%n) rather than %1-style arguments.
-const QSet<QString> countedKeys{"deviceCountLabel", "daysAgo",           "hoursAgo",
-                                "minutesAgo",       "promoSuccessDays",  "qrLoginCountdown",
-                                "referralRewardDays", "subscriptionExpiringWarning"};
-
-QStringList catalogKeys()
+// The keys every catalog must have at the least: the documented ones.
+QStringList documentedKeys()
 {
     QFile file(QStringLiteral(KORVEX_CATALOG_KEYS));
     if (!file.open(QIODevice::ReadOnly))
@@ -34,11 +30,13 @@ QSet<QString> argumentMarkers(const QString &text)
     return found;
 }
 
-// One message of a catalog file as written: whether it is translated and
-// how many plural forms it carries (0 for a plain message).
+// One message of a catalog file as written: whether it is translated,
+// whether it takes a count, and how many plural forms it carries (0 for a
+// plain message).
 struct WrittenMessage
 {
     bool translated = false;
+    bool counted = false;
     int forms = 0;
 };
 
@@ -60,7 +58,7 @@ QHash<QString, WrittenMessage> writtenMessages(const QString &language)
         if (xml.name() == QLatin1String("message")) {
             current = xml.attributes().value("id").toString();
             numerus = xml.attributes().value("numerus") == QLatin1String("yes");
-            messages.insert(current, {});
+            messages.insert(current, {false, numerus, 0});
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
             messages[current].translated =
@@ -72,6 +70,26 @@ QHash<QString, WrittenMessage> writtenMessages(const QString &language)
         }
     }
     return messages;
+}
+
+// Every key of the catalog, as the English file has it, and those that take
+// a count (%n) rather than %1-style arguments.
+const QHash<QString, WrittenMessage> &englishMessages()
+{
+    static const QHash<QString, WrittenMessage> messages = writtenMessages(QStringLiteral("en"));
+    return messages;
+}
+
+QStringList allKeys()
+{
+    QStringList keys = englishMessages().keys();
+    keys.sort();
+    return keys;
+}
+
+bool isCounted(const QString &key)
+{
+    return englishMessages().value(key).counted;
 }
 
 QString text(const QString &language, const char *key)
@@ -95,14 +113,17 @@ private slots:
     void everyLanguageHasEveryKey()
     {
         QFETCH(QString, language);
-        const QStringList keys = catalogKeys();
-        QCOMPARE(keys.size(), 370);
+        const QStringList documented = documentedKeys();
+        QCOMPARE(documented.size(), 370);
+        const QStringList keys = allKeys();
+        for (const QString &key : documented)
+            QVERIFY2(keys.contains(key), qPrintable(key));
         const auto catalog = AppLocalizations::lookup(language);
         const auto english = AppLocalizations::lookup("en");
         QStringList missing;
         for (const QString &key : keys) {
             const QByteArray id = key.toUtf8();
-            if (countedKeys.contains(key)) {
+            if (isCounted(key)) {
                 for (int n : {0, 1, 2, 3, 4, 5, 11, 12, 21, 22, 25, 101, 111, 1000}) {
                     const QString counted = catalog->text(id.constData(), n);
                     if (!counted.contains(QString::number(n)))
@@ -135,42 +156,80 @@ private slots:
         QFETCH(int, forms);
         const QHash<QString, WrittenMessage> messages = writtenMessages(language);
         QStringList wrong;
-        for (const QString &key : catalogKeys()) {
+        for (const QString &key : allKeys()) {
             const WrittenMessage message = messages.value(key);
-            const int expected = countedKeys.contains(key) ? forms : 0;
-            if (!messages.contains(key) || !message.translated || message.forms != expected)
+            const int expected = isCounted(key) ? forms : 0;
+            if (!messages.contains(key) || !message.translated || message.counted != isCounted(key)
+                || message.forms != expected)
                 wrong << key;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+        // A key only one language has is a text no other language shows.
+        QStringList extra;
+        for (auto it = messages.cbegin(); it != messages.cend(); ++it)
+            if (!englishMessages().contains(it.key()))
+                extra << it.key();
+        QVERIFY2(extra.isEmpty(), qPrintable(extra.join(", ")));
     }
 
-    void deviceCountLabel_data()
+    // The plural form each language picks for a count.
+    void pluralForms_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en 1") << "en" << 1 << "1 device";
-        QTest::newRow("en 3") << "en" << 3 << "3 devices";
-        QTest::newRow("ru 1") << "ru" << 1 << "1 устройство";
-        QTest::newRow("ru 3") << "ru" << 3 << "3 устройства";
-        QTest::newRow("ru 5") << "ru" << 5 << "5 устройств";
-        QTest::newRow("ru 21") << "ru" << 21 << "21 устройство";
-        QTest::newRow("ru 11") << "ru" << 11 << "11 устройств";
-        QTest::newRow("zh 5") << "zh" << 5 << "5 台设备";
+        const QList<std::tuple<const char *, const char *, int, const char *>> rows{
+            {"en", "deviceCountLabel", 1, "1 device"},
+            {"en", "deviceCountLabel", 3, "3 devices"},
+            {"en", "locationsNodeCount", 0, "0 nodes"},
+            {"en", "locationsNodeCount", 1, "1 node"},
+            {"en", "locationsNodeCount", 2, "2 nodes"},
+            {"en", "locationsNodeCount", 21, "21 nodes"},
+            {"ru", "deviceCountLabel", 1, "1 устройство"},
+            {"ru", "deviceCountLabel", 3, "3 устройства"},
+            {"ru", "deviceCountLabel", 5, "5 устройств"},
+            {"ru", "deviceCountLabel", 21, "21 устройство"},
+            {"ru", "deviceCountLabel", 11, "11 устройств"},
+            {"ru", "locationsNodeCount", 0, "0 узлов"},
+            {"ru", "locationsNodeCount", 1, "1 узел"},
+            {"ru", "locationsNodeCount", 2, "2 узла"},
+            {"ru", "locationsNodeCount", 4, "4 узла"},
+            {"ru", "locationsNodeCount", 5, "5 узлов"},
+            {"ru", "locationsNodeCount", 11, "11 узлов"},
+            {"ru", "locationsNodeCount", 12, "12 узлов"},
+            {"ru", "locationsNodeCount", 14, "14 узлов"},
+            {"ru", "locationsNodeCount", 21, "21 узел"},
+            {"ru", "locationsNodeCount", 22, "22 узла"},
+            {"ru", "locationsNodeCount", 111, "111 узлов"},
+            {"ru", "locationsNodeCount", 101, "101 узел"},
+            {"zh", "deviceCountLabel", 5, "5 台设备"},
+            {"zh", "locationsNodeCount", 1, "1 个节点"},
+            {"zh", "locationsNodeCount", 5, "5 个节点"},
+            {"fa", "locationsNodeCount", 1, "1 گره"},
+            {"fa", "locationsNodeCount", 7, "7 گره"},
+            {"kk", "locationsNodeCount", 1, "1 түйін"},
+            {"kk", "locationsNodeCount", 7, "7 түйін"},
+        };
+        for (const auto &[language, key, count, expected] : rows)
+            QTest::addRow("%s %s %d", language, key, count)
+                << QString::fromUtf8(language) << QString::fromUtf8(key) << count << QString::fromUtf8(expected);
     }
-    void deviceCountLabel()
+    void pluralForms()
     {
         QFETCH(QString, language);
+        QFETCH(QString, key);
         QFETCH(int, count);
         QFETCH(QString, expected);
-        QCOMPARE(AppLocalizations::lookup(language)->text("deviceCountLabel", count), expected);
+        QCOMPARE(AppLocalizations::lookup(language)->text(key.toUtf8().constData(), count), expected);
     }
 
-    void quotedEnglishTexts_data()
+    void quotedTexts_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        const QList<std::pair<const char *, const char *>> quoted{
+        const QList<std::pair<const char *, const char *>> english{
             {"connected", "Connected"},
             {"connecting", "Connecting..."},
             {"disconnecting", "Disconnecting..."},
@@ -191,15 +250,41 @@ private slots:
                                    "file safe. There is no recovery if you lose either value. Sign in via 'Sign "
                                    "in by passphrase' on the login screen."},
             {"wizardStep", "Step %1 of 5"},
+            {"tabRoutes", "Routes"},
+            {"locationsHintFree", "Tap a country — we pick a fast server. Expand to choose one manually (Pro)."},
+            {"locationsLoadFailed", "Couldn’t load locations"},
+            {"trustPingMs", "%1 ms"},
+            {"locationsAppliesOnConnect", "%1 — applies on connect"},
         };
-        for (const auto &[key, english] : quoted)
-            QTest::newRow(key) << QString::fromUtf8(key) << QString::fromUtf8(english);
+        // The Russian of the texts that screens once carried as fixed
+        // Russian/English pairs or in Russian alone.
+        const QList<std::pair<const char *, const char *>> russian{
+            {"tabRoutes", "Маршруты"},
+            {"locationsHint", "Тап по стране — подберём быстрый сервер сами. Разверни страну, чтобы выбрать "
+                              "сервер вручную."},
+            {"locationsHintFree", "Тап по стране — подберём быстрый сервер сами. Разверни страну, чтобы выбрать "
+                                  "сервер вручную (нужен Pro)."},
+            {"locationsAutoSubtitle", "Сами подберём быструю ноду"},
+            {"locationsAppliesOnConnect", "%1 — применится при подключении"},
+            {"locationChange", "сменить ›"},
+            {"trustNoLogs", "не ведём"},
+            {"trustPingMs", "%1 мс"},
+            {"accountIdHeader", "ID аккаунта"},
+            {"accountIdSubtitle", "Назовите этот номер при обращении в поддержку"},
+            {"accountNamed", "Аккаунт %1"},
+            {"copied", "Скопировано"},
+        };
+        for (const auto &[key, quoted] : english)
+            QTest::addRow("en %s", key) << "en" << QString::fromUtf8(key) << QString::fromUtf8(quoted);
+        for (const auto &[key, quoted] : russian)
+            QTest::addRow("ru %s", key) << "ru" << QString::fromUtf8(key) << QString::fromUtf8(quoted);
     }
-    void quotedEnglishTexts()
+    void quotedTexts()
     {
+        QFETCH(QString, language);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QCOMPARE(text("en", key.toUtf8().constData()), expected);
+        QCOMPARE(text(language, key.toUtf8().constData()), expected);
     }
 
     void countedEnglishTexts()
@@ -224,6 +309,7 @@ private slots:
         QTest::newRow("supportTitle") << "supportTitle" << "ticketAuthorSupport";
         QTest::newRow("account") << "account" << "tabAccount";
         QTest::newRow("retry") << "retry" << "referralRetry";
+        QTest::newRow("routesTitle") << "routesTitle" << "tabRoutes";
     }
     void keysThatShareATextInEveryLanguage()
     {
@@ -244,7 +330,7 @@ private slots:
     {
         const auto english = AppLocalizations::lookup("en");
         const auto chinese = AppLocalizations::lookup("zh");
-        for (const QString &key : catalogKeys()) {
+        for (const QString &key : allKeys()) {
             const bool listed = key.startsWith("wizard") || key.startsWith("help")
                                 || QStringList{"setupAssistantCardTitle", "killSwitch", "dns", "dnsCloudflare",
                                                "dnsGoogle", "speedTestUnit", "appTitle"}

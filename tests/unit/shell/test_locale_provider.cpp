@@ -40,16 +40,14 @@ private slots:
         QCOMPARE(provider.locale(), stored);
     }
 
-    void persianIsRightToLeftAndRussianIsTheRussianUi()
+    void onlyPersianIsRightToLeft()
     {
         MemoryPreferenceStore store;
         LocaleProvider provider(store, {"en-US"});
         QVERIFY(!provider.rightToLeft());
         provider.setLocale("fa");
         QVERIFY(provider.rightToLeft());
-        QVERIFY(!provider.russianUi());
         provider.setLocale("ru");
-        QVERIFY(provider.russianUi());
         QVERIFY(!provider.rightToLeft());
     }
 
