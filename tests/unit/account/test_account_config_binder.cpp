@@ -11,6 +11,7 @@
 #include "support/scripted_http_server.h"
 #include "tunnel/tunnel_provider.h"
 #include "tunnel/tunnel_sign_out.h"
+#include "util/log.h"
 #include "support/fake_engine.h"
 
 #include <QGuiApplication>
@@ -129,6 +130,27 @@ private slots:
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(3));
         QCOMPARE(_applied->size(), 3);
+    }
+
+    // A node the engine could not start on is left out and told once, by
+    // its position, with no credential in the log.
+    void aNodeWithoutAPortIsSkippedAndToldOnce()
+    {
+        Log::Tap log;
+        loadAccount(R"({"tunnel":{"user_id":"user-1","psk":"psk-1"},"issued_at":"i1",)"
+                    R"("nodes":[{"host":"no port"},{"host":"10.0.0.2:443"}]})");
+        startBinder();
+        QVERIFY(waitApplied(1));
+        emit _tunnel->changed();
+        emit _account->changed();
+
+        const QList<TunnelConfig> configs = _tunnel->configs();
+        QCOMPARE(configs.size(), 1);
+        QCOMPARE(configs.first().server, QString("10.0.0.2:443"));
+        const QStringList told = log.lines().filter("node 1 skipped");
+        QCOMPARE(told.size(), 1);
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains("psk-1") && !line.contains("user-1"), qPrintable(line));
     }
 
     void withoutAConfigTheBinderAsksForOne()
