@@ -182,7 +182,7 @@ TestCase {
         tryCompare(AccountProvider, "signedIn", false)
         compare(TunnelProvider.stateName, "disconnected")
         compare(TunnelProvider.hasSelection, false)
-        compare(AccountProvider.signingOut, false)
+        tryCompare(AccountProvider, "signingOut", false)
         Rig.addServer("h1:443")
     }
 
