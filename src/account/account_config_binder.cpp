@@ -200,11 +200,19 @@ void AccountConfigBinder::_onApplicationStateChanged(Qt::ApplicationState state)
         _refreshConfig();
 }
 
+bool AccountConfigBinder::_signingOut() const
+{
+    // Once a sign-out has begun the account's servers are on their way out
+    // of the tunnel: handing them (or a fresh config) over again would store
+    // them, pre-shared keys and all, for the next user of the machine.
+    return _account && _account->signingOut();
+}
+
 void AccountConfigBinder::_refreshConfig()
 {
     // One at a time: the tunnel model notifies every second while connected,
     // and each of those would otherwise ask again while a config is missing.
-    if (!_account || _refreshRunning)
+    if (!_account || _refreshRunning || _signingOut())
         return;
     _runRefresh();
 }
@@ -221,7 +229,7 @@ QCoro::Task<> AccountConfigBinder::_runRefresh()
 
 void AccountConfigBinder::_applyIfReady()
 {
-    if (_applying || !_account || !_tunnel)
+    if (_applying || !_account || !_tunnel || _signingOut())
         return;
     const std::optional<Json> &config = _account->config();
     if (!config) {
@@ -284,7 +292,7 @@ QCoro::Task<> AccountConfigBinder::_handOver(QList<TunnelConfig> converted, QStr
     if (!self)
         co_return;
     _lastAppliedEtag = tag;
-    if (tunnel)
+    if (tunnel && !_signingOut())
         tunnel->tryAutoConnect();
     _applying = false;
     emit applied();

@@ -78,6 +78,7 @@ private:
     void _scheduleFirstFrame();
     void _onFirstFrame();
     void _onApplicationStateChanged(Qt::ApplicationState state);
+    bool _signingOut() const;
     void _refreshConfig();
     QCoro::Task<> _runRefresh();
     void _applyIfReady();

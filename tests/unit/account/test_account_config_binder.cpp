@@ -10,6 +10,7 @@
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
 #include "tunnel/tunnel_provider.h"
+#include "tunnel/tunnel_sign_out.h"
 #include "util/log.h"
 #include "support/fake_engine.h"
 
@@ -206,6 +207,40 @@ private slots:
         QVERIFY(waitApplied(2));
         QCOMPARE(_tunnel->state(), TunnelState::Disconnected);
         QCOMPARE(_engine.callCount("startDesktopVPN") + _engine.callCount("startTunnel"), 1);
+    }
+
+    // The account page's sign-out empties the tunnel while the binder still
+    // watches: nothing of the account may come back, in memory or stored,
+    // now or after a restart. (Last: it starts the shared fake engine.)
+    void aSignOutHandsNothingBack()
+    {
+        loadAccount(configBody("i1"));
+        _account->setSignOutPreparation([tunnel = QPointer<TunnelProvider>(_tunnel.get())] {
+            return TunnelSignOut::prepare(tunnel);
+        });
+        startBinder();
+        QVERIFY(waitApplied(1));
+        awaitTask(_tunnel->connect().task());
+        QCOMPARE(_tunnel->state(), TunnelState::Connected);
+        QVERIFY(_prefs->contains(TunnelProvider::savedConfigsKey));
+
+        awaitTask(_account->signOut());
+        QCoreApplication::processEvents();
+        QVERIFY(!_account->signedIn());
+        QVERIFY(!_account->signingOut());
+        QCOMPARE(_tunnel->state(), TunnelState::Disconnected);
+        QVERIFY(_tunnel->configs().isEmpty());
+        QVERIFY(_tunnel->managedKeys().isEmpty());
+        QVERIFY(_tunnel->latencies().isEmpty());
+        QCOMPARE(_applied->size(), 1);
+        for (const QString &key : {TunnelProvider::savedConfigsKey, TunnelProvider::activeConfigIndexKey,
+                                   TunnelProvider::managedConfigKeysKey})
+            QVERIFY2(!_prefs->contains(key), qPrintable(key));
+
+        TunnelProvider restarted(*_bridge, *_prefs, _protection);
+        awaitTask(restarted.loadConfig().task());
+        QVERIFY(restarted.configs().isEmpty());
+        QVERIFY(restarted.managedKeys().isEmpty());
     }
 
 private:

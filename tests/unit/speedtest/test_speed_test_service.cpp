@@ -136,6 +136,7 @@ private slots:
     void downloadReportsWindowsAtMostFourTimesASecond();
     void uploadUsesTheEndpointsCount_data();
     void uploadUsesTheEndpointsCount();
+    void anUploadTheEndpointCutShortIsAnError();
     void historyKeepsTheLatestTenNewestFirst();
     void historyOutOfReachIsNotOverwritten();
     void readingTheStoredHistory_data();
@@ -366,6 +367,22 @@ void SpeedTestServiceTest::uploadUsesTheEndpointsCount()
                                                                                   : stand.endpoint.uploadReceived();
     QCOMPARE(sample.uploadMbps, mbps(expected, 8));
     QVERIFY(sample.uploadPeakMbps > 0);
+}
+
+// Bytes written into a connection that has gone never left: a figure made of
+// them would be what nothing carried.
+void SpeedTestServiceTest::anUploadTheEndpointCutShortIsAnError()
+{
+    Stand stand;
+    stand.endpoint.script.closeUploadAfterBlocks = 2;
+    const Outcome outcome = stand.run();
+
+    QCOMPARE(outcome.results.size(), 1);
+    const SpeedTestSample sample = outcome.results.first().sample;
+    QVERIFY(sample.error);
+    QCOMPARE(sample.uploadMbps, 0.0);
+    QCOMPARE(outcome.last(), (SpeedTestProgress{SpeedTestPhase::error, 0, 0}));
+    QVERIFY(stand.service().loadHistory().isEmpty());
 }
 
 void SpeedTestServiceTest::historyKeepsTheLatestTenNewestFirst()
