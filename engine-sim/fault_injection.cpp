@@ -22,6 +22,12 @@ std::chrono::milliseconds FaultInjection::startDelay()
     return std::chrono::milliseconds(value && *value > 0 ? *value : 0);
 }
 
+std::chrono::milliseconds FaultInjection::stopDelay()
+{
+    const auto value = _integer("KORVEX_SIM_STOP_DELAY_MS");
+    return std::chrono::milliseconds(value && *value > 0 ? *value : 0);
+}
+
 std::optional<std::string> FaultInjection::startError()
 {
     const char *value = std::getenv("KORVEX_SIM_START_ERROR");

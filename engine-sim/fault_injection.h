@@ -15,6 +15,8 @@ public:
 
     // KORVEX_SIM_START_DELAY_MS: milliseconds every start waits first.
     static std::chrono::milliseconds startDelay();
+    // KORVEX_SIM_STOP_DELAY_MS: milliseconds every stop waits first.
+    static std::chrono::milliseconds stopDelay();
     // KORVEX_SIM_START_ERROR: a start fails with this text.
     static std::optional<std::string> startError();
     // KORVEX_SIM_START_HANG=1: a start does not return until the tunnel is stopped.

@@ -10,10 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
 constexpr const char *kCancelledText = "start cancelled: the tunnel was stopped while starting";
+// Where the desktop VPN start listens: any free port, loopback only.
+constexpr const char *kDesktopListen = "127.0.0.1:0";
 
 const char *modeName(TunnelMode mode)
 {
@@ -66,6 +69,10 @@ std::string SimEngine::start(std::string_view requestJson, TunnelMode mode)
 
 std::string SimEngine::stop()
 {
+    // A slow stop, for a client that must not wait on it; the tunnel stays
+    // up meanwhile, as a real one tearing down would.
+    if (const auto delay = FaultInjection::stopDelay(); delay.count() > 0)
+        std::this_thread::sleep_for(delay);
     {
         const std::lock_guard lock(_stateMutex);
         ++_stopGeneration;
@@ -114,11 +121,14 @@ std::string SimEngine::_bringUp(const StartRequest &request, TunnelMode mode)
     Run run;
     run.mode = mode;
     run.counters = std::make_shared<TrafficCounters>();
-    if (mode == TunnelMode::Listener) {
-        if (auto error = _openListener(run, request.listen()); !error.empty()) {
-            SimLog::line("start failed: " + error);
-            return error;
-        }
+    // There is no system-wide tunnel here: the desktop VPN start gets a
+    // listener on a free loopback port too, so that traffic meant for the
+    // tunnel (the speed test's endpoint) has a way in that stays on this
+    // machine instead of following the host's routes out.
+    const std::string listen = mode == TunnelMode::Listener ? request.listen() : kDesktopListen;
+    if (auto error = _openListener(run, listen); !error.empty()) {
+        SimLog::line("start failed: " + error);
+        return error;
     }
     run.startedAt = std::chrono::steady_clock::now();
     const auto listening = run.listenAddress;
@@ -127,8 +137,9 @@ std::string SimEngine::_bringUp(const StartRequest &request, TunnelMode mode)
         _run = std::move(run);
         _killSwitch = request.killSwitch();
     }
-    SimLog::line(mode == TunnelMode::Listener ? "tunnel up, SOCKS5 listening on " + listening
-                                              : std::string("tunnel up in desktop VPN mode"));
+    SimLog::line(mode == TunnelMode::Listener
+                     ? "tunnel up, SOCKS5 listening on " + listening
+                     : "tunnel up in desktop VPN mode, SOCKS5 listening on " + listening);
     return {};
 }
 
@@ -194,7 +205,7 @@ std::string SimEngine::connectionState() const
 std::string SimEngine::listenAddress() const
 {
     const std::lock_guard lock(_stateMutex);
-    return _run && _run->mode == TunnelMode::Listener ? _run->listenAddress : std::string();
+    return _run ? _run->listenAddress : std::string();
 }
 
 std::string SimEngine::setKillSwitch(bool enabled)

@@ -74,6 +74,14 @@ Item {
                     value: TunnelProvider.autostart
                     onToggledTo: on => TunnelProvider.setAutostart(on)
                 }
+                ErrorBanner {
+                    objectName: "autostartError"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.bottomMargin: visible ? 12 : 0
+                    text: TunnelProvider.autostartError
+                }
             }
 
             SettingsSection {

@@ -20,14 +20,11 @@ Item {
     readonly property string tunnelState: TunnelProvider.stateName
     readonly property bool connected: tunnelState === "connected"
 
-    // The selected configuration, mirrored from the list model below.
-    property string activeServer: ""
-    property string activeTransport: ""
-    property string activeSni: ""
-    readonly property string activeHost: {
-        const colon = activeServer.indexOf(":")
-        return colon < 0 ? activeServer : activeServer.substring(0, colon)
-    }
+    // The selected configuration.
+    readonly property string activeServer: TunnelProvider.activeServer
+    readonly property string activeTransport: TunnelProvider.activeTransport
+    readonly property string activeSni: TunnelProvider.activeSni
+    readonly property string activeHost: TunnelProvider.activeHost
     // Where the selected server sits in the account's location catalog.
     readonly property var locationPath: TunnelProvider.hasSelection && AccountProvider.signedIn
                                         ? LocationLookup.pathOf(AccountProvider, activeServer) : null
@@ -78,20 +75,6 @@ Item {
         running: page.connected
         triggeredOnStart: true
         onTriggered: page.now = new Date()
-    }
-
-    Repeater {
-        model: TunnelProvider.configs
-        delegate: Item {
-            id: entry
-            required property bool selected
-            required property string server
-            required property string transport
-            required property string sni
-            Binding { target: page; property: "activeServer"; value: entry.server; when: entry.selected }
-            Binding { target: page; property: "activeTransport"; value: entry.transport; when: entry.selected }
-            Binding { target: page; property: "activeSni"; value: entry.sni; when: entry.selected }
-        }
     }
 
     ColumnLayout {

@@ -21,6 +21,9 @@ IconButton {
     iconSize: 18
     tip: title
     Accessible.description: qsTrId("helpWhenToEnable")
+    // A hidden control stays in the accessibility tree unless it is taken
+    // out: a screen reader would offer a help button the row does not show.
+    Accessible.ignored: !visible
     onClicked: open()
 
     function open() {

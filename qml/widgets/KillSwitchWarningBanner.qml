@@ -55,6 +55,8 @@ Rectangle {
                 font.weight: Font.Medium
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
+                // Hidden items stay in the accessibility tree unless taken out.
+                Accessible.ignored: !banner.shown
             }
         }
 
@@ -68,6 +70,7 @@ Rectangle {
                 objectName: "killSwitchExplain"
                 text: qsTrId("whatDoesItMean")
                 Accessible.name: text
+                Accessible.ignored: !banner.shown
                 Accessible.onPressAction: explain.clicked()
                 onClicked: explainDialog.open()
             }
@@ -78,6 +81,7 @@ Rectangle {
                 destructive: true
                 text: qsTrId("killSwitchTemporaryDisable")
                 Accessible.name: text
+                Accessible.ignored: !banner.shown
                 Accessible.onPressAction: disable.clicked()
                 onClicked: confirmDialog.open()
             }

@@ -7,10 +7,12 @@
 #include "util/log.h"
 
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -27,6 +29,29 @@ std::optional<QString> nodeAddress(const JsonReader &node)
             return value;
     }
     return std::nullopt;
+}
+
+// "host:port" with a port from 1 to 65535; an IPv6 host in brackets. The
+// engine cannot start on anything else, so such a node is no server at all.
+bool isHostAndPort(const QString &address)
+{
+    const qsizetype colon = address.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    const QString portText = address.mid(colon + 1);
+    const bool digitsOnly = !portText.isEmpty() && portText.size() <= 5
+        && std::all_of(portText.cbegin(), portText.cend(), [](QChar c) { return c.isDigit(); });
+    if (!digitsOnly || portText.toInt() < 1 || portText.toInt() > 65535)
+        return false;
+    const QString host = address.left(colon);
+    if (host.startsWith(QLatin1Char('[')))
+        return host.endsWith(QLatin1Char(']'))
+            && QHostAddress(host.mid(1, host.size() - 2)).protocol() == QAbstractSocket::IPv6Protocol;
+    if (host.contains(QLatin1Char(':')))
+        return false;
+    QUrl check;
+    check.setHost(host, QUrl::StrictMode);
+    return check.isValid() && !check.host().isEmpty();
 }
 
 TunnelConfig managedConfig(const JsonReader &node, const QString &address,
@@ -175,11 +200,19 @@ void AccountConfigBinder::_onApplicationStateChanged(Qt::ApplicationState state)
         _refreshConfig();
 }
 
+bool AccountConfigBinder::_signingOut() const
+{
+    // Once a sign-out has begun the account's servers are on their way out
+    // of the tunnel: handing them (or a fresh config) over again would store
+    // them, pre-shared keys and all, for the next user of the machine.
+    return _account && _account->signingOut();
+}
+
 void AccountConfigBinder::_refreshConfig()
 {
     // One at a time: the tunnel model notifies every second while connected,
     // and each of those would otherwise ask again while a config is missing.
-    if (!_account || _refreshRunning)
+    if (!_account || _refreshRunning || _signingOut())
         return;
     _runRefresh();
 }
@@ -196,7 +229,7 @@ QCoro::Task<> AccountConfigBinder::_runRefresh()
 
 void AccountConfigBinder::_applyIfReady()
 {
-    if (_applying || !_account || !_tunnel)
+    if (_applying || !_account || !_tunnel || _signingOut())
         return;
     const std::optional<Json> &config = _account->config();
     if (!config) {
@@ -204,17 +237,25 @@ void AccountConfigBinder::_applyIfReady()
         return;
     }
     QList<TunnelConfig> converted;
+    QList<qsizetype> unusableNodes;
     QString tag;
     try {
-        converted = toTunnelConfigs(*config);
+        converted = toTunnelConfigs(*config, &unusableNodes);
         tag = etagFor(*config);
     } catch (const std::exception &error) {
         Log::line(QStringLiteral("[account] client config not usable: %1")
                       .arg(QString::fromUtf8(error.what())));
         return;
     }
-    if (!_upToDate(converted, tag))
-        _handOver(std::move(converted), std::move(tag));
+    if (_upToDate(converted, tag))
+        return;
+    // Told once per hand-over, not on every notification. The line names the
+    // node by its position only: no credential belongs in the log, and the
+    // address is the server's text, which may hold anything.
+    for (const qsizetype position : unusableNodes)
+        Log::line(QStringLiteral("[account] client config node %1 skipped: its address is not host:port")
+                      .arg(position + 1));
+    _handOver(std::move(converted), std::move(tag));
 }
 
 bool AccountConfigBinder::_upToDate(const QList<TunnelConfig> &converted, const QString &tag) const
@@ -251,13 +292,14 @@ QCoro::Task<> AccountConfigBinder::_handOver(QList<TunnelConfig> converted, QStr
     if (!self)
         co_return;
     _lastAppliedEtag = tag;
-    if (tunnel)
+    if (tunnel && !_signingOut())
         tunnel->tryAutoConnect();
     _applying = false;
     emit applied();
 }
 
-QList<TunnelConfig> AccountConfigBinder::toTunnelConfigs(const Json &config)
+QList<TunnelConfig> AccountConfigBinder::toTunnelConfigs(const Json &config,
+                                                        QList<qsizetype> *unusableNodes)
 {
     const JsonReader root(config);
     const auto tunnelIt = config.find("tunnel");
@@ -269,11 +311,15 @@ QList<TunnelConfig> AccountConfigBinder::toTunnelConfigs(const Json &config)
     if (!userId || !psk)
         return {};
     QList<TunnelConfig> configs;
+    qsizetype position = 0;
     for (const Json &element : nodesOf(config)) {
         const JsonReader node(element);
         const std::optional<QString> address = nodeAddress(node);
-        if (address && !address->isEmpty())
+        if (address && isHostAndPort(*address))
             configs.append(managedConfig(node, *address, *userId, *psk));
+        else if (address && !address->isEmpty() && unusableNodes)
+            unusableNodes->append(position);
+        ++position;
     }
     return configs;
 }

@@ -47,9 +47,12 @@ public:
     void setAccount(AccountProvider *account);
     void setTunnel(TunnelProvider *tunnel);
 
-    // The tunnel configurations of a client config, in node order. Throws
-    // JsonReader::TypeError on a node or address of the wrong kind.
-    static QList<TunnelConfig> toTunnelConfigs(const nlohmann::ordered_json &config);
+    // The tunnel configurations of a client config, in node order. A node
+    // without an address is passed over, and so is one whose address is not
+    // host:port; the positions (from 0) of the latter go to `unusableNodes`.
+    // Throws JsonReader::TypeError on a node or address of the wrong kind.
+    static QList<TunnelConfig> toTunnelConfigs(const nlohmann::ordered_json &config,
+                                               QList<qsizetype> *unusableNodes = nullptr);
     // What identifies a config's hand-over: issue and expiry times and the
     // sorted node addresses.
     static QString etagFor(const nlohmann::ordered_json &config);
@@ -75,6 +78,7 @@ private:
     void _scheduleFirstFrame();
     void _onFirstFrame();
     void _onApplicationStateChanged(Qt::ApplicationState state);
+    bool _signingOut() const;
     void _refreshConfig();
     QCoro::Task<> _runRefresh();
     void _applyIfReady();

@@ -46,8 +46,15 @@ AccountProvider::AccountProvider(Environment environment, QObject *parent)
     , _logoutLimit(environment.logoutLimit)
     , _requestHeadLimit(environment.requestHeadLimit)
     , _sessionFile(environment.sessionFolder, environment.protection)
-    , _copies(environment.preferences, environment.secure, environment.protection, _sessionFile)
+    , _copies(environment.preferences, environment.secure, environment.protection, _sessionFile,
+              environment.sessionCopies)
     , _session(_copies)
+    , _signOutFlow([self = QPointer<AccountProvider>(this)]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        QCoro::Task<> leaving = self->logout();
+        co_await std::move(leaving);
+    })
 {
 }
 

@@ -7,6 +7,7 @@
 #include "account/passphrase_signup_result.h"
 #include "account/session_copies.h"
 #include "account/session_file_store.h"
+#include "account/sign_out_flow.h"
 #include "account/device_identity.h"
 #include "account/device_session.h"
 #include "account/payment_record.h"
@@ -56,6 +57,8 @@ class AccountProvider : public QObject
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // A sign-out from the account page is under way.
+    Q_PROPERTY(bool signingOut READ signingOut NOTIFY changed)
     // Empty while there is none.
     Q_PROPERTY(QString loginError READ loginErrorText NOTIFY changed)
     Q_PROPERTY(QString serverUrl READ serverUrlText NOTIFY changed)
@@ -91,6 +94,7 @@ public:
         QString sessionFolder = SessionFileStore::defaultFolder();
         std::chrono::milliseconds logoutLimit{4000};
         std::chrono::milliseconds requestHeadLimit{15000};
+        SessionCopies::Timing sessionCopies{};
     };
 
     explicit AccountProvider(Environment environment, QObject *parent = nullptr);
@@ -130,6 +134,12 @@ public:
     // Takes over a session obtained by QR sign-in.
     QCoro::Task<bool> adoptSession(Session session);
     QCoro::Task<> logout();
+    // The account page's sign-out: the installed preparation (the tunnel
+    // stops and forgets the account's servers), then logout(). Runs to its
+    // end whatever the screens do; a second call joins the running one.
+    QCoro::Task<> signOut();
+    bool signingOut() const { return _signOutFlow.running(); }
+    void setSignOutPreparation(SignOutFlow::Step preparation);
     Q_INVOKABLE void clearLoginError();
     // Applies the build's default server URL; another server signs out.
     QCoro::Task<> setServerUrl();
@@ -175,6 +185,7 @@ public:
     // Gives {accountNumber, passphrase}, or null on failure.
     Q_INVOKABLE QCoro::QmlTask passphraseSignupTask(const QString &language);
     Q_INVOKABLE QCoro::QmlTask logoutTask();
+    Q_INVOKABLE QCoro::QmlTask signOutTask();
     Q_INVOKABLE QCoro::QmlTask setServerUrlTask();
     // Gives true when the server answered (a new config or "unchanged").
     Q_INVOKABLE QCoro::QmlTask refreshConfigTask();
@@ -269,6 +280,7 @@ private:
     quint64 _catalogGeneration = 0;
     bool _busy = false;
     std::optional<QString> _loginError;
+    SignOutFlow _signOutFlow;
 };
 
 template <typename T>

@@ -147,6 +147,21 @@ QCoro::Task<> AccountProvider::logout()
         _logoutOnServer(service, *refreshToken, _logoutLimit);
 }
 
+QCoro::Task<> AccountProvider::signOut()
+{
+    const QPointer<AccountProvider> self(this);
+    QCoro::Task<> flow = _signOutFlow.run([self] {
+        if (self)
+            emit self->changed();
+    });
+    co_await std::move(flow);
+}
+
+void AccountProvider::setSignOutPreparation(SignOutFlow::Step preparation)
+{
+    _signOutFlow.setPreparation(std::move(preparation));
+}
+
 QCoro::Task<> AccountProvider::_logoutOnServer(std::shared_ptr<AccountService> service,
                                                QString refreshToken,
                                                std::chrono::milliseconds limit)
@@ -193,6 +208,11 @@ QCoro::QmlTask AccountProvider::passphraseSignupTask(const QString &language)
 QCoro::QmlTask AccountProvider::logoutTask()
 {
     return logout();
+}
+
+QCoro::QmlTask AccountProvider::signOutTask()
+{
+    return signOut();
 }
 
 QCoro::QmlTask AccountProvider::setServerUrlTask()

@@ -143,7 +143,9 @@ AccountService::Json AccountService::_object(const HttpResponse &response)
     Json decoded;
     try {
         decoded = Json::parse(response.text().toStdString());
-    } catch (const Json::parse_error &) {
+    } catch (const Json::exception &) {
+        // Not only syntax: a number beyond double range is refused by the
+        // decoder with an out-of-range error, and is just as unreadable.
         throw FormatError(QStringLiteral("response body is not valid JSON"));
     }
     if (!decoded.is_object())

@@ -2,6 +2,7 @@
 
 #include "account/account_service.h"
 #include "account/session_copies.h"
+#include "util/log.h"
 
 AccountSession::AccountSession(SessionCopies &copies, QObject *parent)
     : QObject(parent)
@@ -50,7 +51,15 @@ QCoro::Task<Session> AccountSession::_refreshOnce(QPointer<AccountSession> self,
     if (!stillCurrent())
         _notLoggedIn();
     QCoro::Task<> storing = self->_copies.store(fresh, stillCurrent);
-    co_await std::move(storing);
+    try {
+        co_await std::move(storing);
+    } catch (const std::exception &error) {
+        // The server has rotated the tokens: the old ones are spent, and
+        // dropping the new ones would sign the user out at the next refresh.
+        // The copies keep them and write them once the stores answer.
+        Log::line(QStringLiteral("[account] the refreshed session could not be stored yet: %1")
+                      .arg(QString::fromUtf8(error.what())));
+    }
     // Forgotten while the copies were written: the deletion queued behind
     // this write has taken them away again, and memory stays signed out.
     if (!stillCurrent())

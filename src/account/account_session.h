@@ -55,7 +55,8 @@ public:
     quint64 generation() const { return _generation; }
 
     // One refresh at a time; stores the new session before it becomes
-    // current. Throws AuthException "not_logged_in" when the session was
+    // current (a store that fails does not keep it from becoming current:
+    // the copies write it later). Throws AuthException "not_logged_in" when the session was
     // forgotten meanwhile.
     QCoro::Task<Session> refresh();
     // A rejected refresh token is retried once with the stored one when

@@ -1,5 +1,7 @@
 #include "account/me_response.h"
 
+#include <algorithm>
+
 MeResponse MeResponse::fromJson(const JsonReader::Json &object)
 {
     const JsonReader in(object);
@@ -12,7 +14,8 @@ MeResponse MeResponse::fromJson(const JsonReader::Json &object)
     me.email = in.string("email", {});
     me.plan = in.string("plan", me.plan);
     me.emailVerified = in.boolean("email_verified", false);
-    me.deviceCount = in.integer("device_count", 0);
+    // A count below zero means nothing a screen could show: read as absent.
+    me.deviceCount = std::max<qint64>(in.integer("device_count", 0), 0);
     return me;
 }
 

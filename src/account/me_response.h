@@ -18,7 +18,8 @@ struct MeResponse
     qint64 deviceCount = 0;
 
     // "account_id" is required; every other key takes its default when
-    // absent. "device_count" must be a JSON integer.
+    // absent. "device_count" must be a JSON integer; below zero it counts as
+    // absent.
     static MeResponse fromJson(const JsonReader::Json &object);
 
     // The cached form: "account_id", "email", "plan", "email_verified",

@@ -12,6 +12,7 @@ struct QrLoginStart
     QDateTime expiresAt; // UTC
 
     // "nonce" (string, required), "expires_at" (number of Unix seconds,
-    // required, truncated), "ttl_seconds" (number, checked, not kept).
+    // required, truncated; outside 1970 to 9999 a FormatError), "ttl_seconds"
+    // (number, checked, not kept).
     static QrLoginStart fromJson(const JsonReader::Json &object);
 };

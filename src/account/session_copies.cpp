@@ -8,6 +8,8 @@
 #include "platform/store_error.h"
 #include "util/log.h"
 
+#include <QCoroTimer>
+
 #include <array>
 
 namespace {
@@ -36,12 +38,16 @@ std::optional<QString> preferenceText(const PreferenceStore &preferences, const 
 } // namespace
 
 SessionCopies::SessionCopies(PreferenceStore &preferences, SecureStore &secure,
-                             DataProtection &protection, SessionFileStore &file)
+                             DataProtection &protection, SessionFileStore &file, Timing timing)
     : _preferences(preferences)
     , _secure(secure)
     , _protection(protection)
     , _file(file)
+    , _timing(timing)
 {
+    _rewrite.setSingleShot(true);
+    _rewrite.setInterval(_timing.rewriteInterval);
+    QObject::connect(&_rewrite, &QTimer::timeout, &_rewrite, [this] { _rewriteUnsaved(); });
 }
 
 QCoro::Task<std::optional<Session>> SessionCopies::read()
@@ -81,9 +87,24 @@ QCoro::Task<> SessionCopies::clear(QStringList laterKeys)
 
 QCoro::Task<std::optional<Session>> SessionCopies::_read()
 {
-    Values values = co_await _readPreferences();
+    bool storeFailed = false;
+    std::optional<Session> session = co_await _readOnce(storeFailed);
+    if (session || !storeFailed)
+        co_return session;
+    // Nothing found because a store did not answer is not "no session".
+    Log::line(QStringLiteral("AccountProvider: a store did not answer; reading the session once more"));
+    auto pausing = QCoro::sleepFor(_timing.rereadPause);
+    co_await std::move(pausing);
+    storeFailed = false;
+    QCoro::Task<std::optional<Session>> again = _readOnce(storeFailed);
+    co_return co_await std::move(again);
+}
+
+QCoro::Task<std::optional<Session>> SessionCopies::_readOnce(bool &storeFailed)
+{
+    Values values = co_await _readPreferences(storeFailed);
     if (!values.hasTokens())
-        co_await _readSecure(values);
+        co_await _readSecure(values, storeFailed);
     if (!values.hasTokens() && co_await _readFile(values))
         co_await _restorePreferences(values);
     if (!values.hasTokens())
@@ -94,7 +115,7 @@ QCoro::Task<std::optional<Session>> SessionCopies::_read()
                       expires.value_or(QDateTime::currentDateTime().addSecs(kUnknownExpirySeconds))};
 }
 
-QCoro::Task<SessionCopies::Values> SessionCopies::_readPreferences()
+QCoro::Task<SessionCopies::Values> SessionCopies::_readPreferences(bool &storeFailed)
 {
     Values values;
     values.expires = preferenceText(_preferences, expiresKey);
@@ -106,6 +127,7 @@ QCoro::Task<SessionCopies::Values> SessionCopies::_readPreferences()
         try {
             *slot = co_await _protection.unprotect(*stored);
         } catch (const std::exception &error) {
+            storeFailed = true;
             Log::line(QStringLiteral("AccountProvider: stored token unreadable: %1")
                           .arg(describe(error)));
         }
@@ -113,7 +135,7 @@ QCoro::Task<SessionCopies::Values> SessionCopies::_readPreferences()
     co_return values;
 }
 
-QCoro::Task<> SessionCopies::_readSecure(Values &values)
+QCoro::Task<> SessionCopies::_readSecure(Values &values, bool &storeFailed)
 {
     for (auto [key, slot] : {std::pair{accessKey, &values.access},
                              std::pair{refreshKey, &values.refresh},
@@ -121,6 +143,7 @@ QCoro::Task<> SessionCopies::_readSecure(Values &values)
         try {
             *slot = co_await _secure.read(key);
         } catch (const std::exception &error) {
+            storeFailed = true;
             Log::line(QStringLiteral("AccountProvider: secure_storage read failed: %1")
                           .arg(describe(error)));
             co_return;
@@ -160,9 +183,53 @@ QCoro::Task<> SessionCopies::_store(Session session, StillWanted stillWanted)
 {
     if (stillWanted && !stillWanted())
         co_return;
-    co_await _writePreferences(session);
-    co_await _writeSecure(session);
-    co_await _file.write(session.accessToken, session.expiresAt, session.refreshToken);
+    // This write takes the place of any that waits to be done again.
+    _unsaved.reset();
+    _rewrite.stop();
+    std::exception_ptr preferencesFailure;
+    bool storesHang = false;
+    try {
+        co_await _writePreferences(session);
+    } catch (const StoreError &error) {
+        preferencesFailure = std::current_exception();
+        storesHang = error.code() == StoreError::Code::Timeout;
+    } catch (...) {
+        preferencesFailure = std::current_exception();
+    }
+    // The other copies are worth more than ever when the first one failed:
+    // a keychain that refused once may well answer the next call. One that
+    // did not answer at all would only make the user wait out its time
+    // limit twice more.
+    if (!storesHang) {
+        co_await _writeSecure(session);
+        co_await _file.write(session.accessToken, session.expiresAt, session.refreshToken);
+    }
+    if (preferencesFailure) {
+        _keepUnsaved({session, stillWanted});
+        std::rethrow_exception(preferencesFailure);
+    }
+}
+
+void SessionCopies::_keepUnsaved(Unsaved unsaved)
+{
+    // Only in memory: a token never goes to a plain file unprotected.
+    _unsaved = std::move(unsaved);
+    _rewrite.start();
+}
+
+QCoro::Task<> SessionCopies::_rewriteUnsaved()
+{
+    if (!_unsaved)
+        co_return;
+    const Unsaved unsaved = *_unsaved;
+    try {
+        QCoro::Task<> storing = store(unsaved.session, unsaved.stillWanted);
+        co_await std::move(storing);
+        Log::line(QStringLiteral("[account] the session's stored copies are complete again"));
+    } catch (const std::exception &error) {
+        // _store has kept it for the next try.
+        Log::line(QStringLiteral("[account] storing the session failed again: %1").arg(describe(error)));
+    }
 }
 
 QCoro::Task<> SessionCopies::_writePreferences(const Session &session)
@@ -194,6 +261,8 @@ QCoro::Task<> SessionCopies::_writeSecure(const Session &session)
 
 QCoro::Task<> SessionCopies::_clear(QStringList laterKeys)
 {
+    _unsaved.reset();
+    _rewrite.stop();
     co_await _clearSecure();
     _file.deleteFile();
     for (const QString &key : QStringList{accessKey, refreshKey, expiresKey} + laterKeys) {

@@ -40,7 +40,7 @@ public:
     // TransportError.
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
-    // Whether requests to `url` may be sent at all (https, or any scheme's
+    // Whether requests to `url` may be sent at all (https, or http on a
     // loopback host).
     static bool isAllowedUrl(const QUrl &url);
 

@@ -9,7 +9,8 @@ struct WebHandoff
 {
     QUrl handoffUrl;
 
-    // "handoff_url" (string, required; must be an absolute URL, FormatError
-    // otherwise) and "ttl_seconds" (number, required, not kept).
+    // "handoff_url" (string, required; must be an absolute https URL, or http
+    // on a loopback host, FormatError otherwise) and "ttl_seconds" (number,
+    // required, not kept).
     static WebHandoff fromJson(const JsonReader::Json &object);
 };

@@ -21,6 +21,7 @@
 #include "tunnel/system_event_service.h"
 #include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_provider.h"
+#include "tunnel/tunnel_sign_out.h"
 #include "speedtest/speed_test_service.h"
 #include "util/log.h"
 
@@ -155,6 +156,11 @@ AccountProvider *KorvexApp::_createAccountProvider()
         *_preferences, *_secureStore, *_dataProtection, _bridge, *_deviceIds,
         agent.userAgentString(), agent.platformTag(),
         accountServerUrl()});
+    // Signing out stops the tunnel and empties it of the account's servers
+    // first, while the account (and the binder watching it) still knows
+    // that a sign-out is under way.
+    _accountProvider->setSignOutPreparation(
+        [tunnel = QPointer<TunnelProvider>(_tunnel)] { return TunnelSignOut::prepare(tunnel); });
     _accountProvider->load();
     return _accountProvider.get();
 }

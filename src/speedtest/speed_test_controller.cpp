@@ -170,7 +170,10 @@ void SpeedTestController::stop()
     _fraction = 0;
     _index = 0;
     _total = 0;
-    _runEnded.release();
+    // Ends the wait for the stopped run only: its own end, later, reaches
+    // nothing but the history.
+    if (_followWait)
+        _followWait->release();
     emit stateChanged();
     emit tunnelChanged();
 }
@@ -221,11 +224,13 @@ QCoro::Task<void> SpeedTestController::_runTest(bool allServers)
     emit resultsChanged();
     emit tunnelChanged();
 
-    for (qsizetype i = 0; i < configs.size(); ++i) {
+    for (const TunnelConfig &config : std::as_const(configs)) {
         ++_index;
         emit stateChanged();
-        if (allServers && i != _tunnel->activeIndex()) {
-            auto switching = _switchTo(int(i));
+        if (allServers) {
+            // By the server itself: an account sync may have reordered the
+            // list, or taken the server away, since the run began.
+            auto switching = _switchTo(config.server);
             const bool connected = co_await std::move(switching);
             if (!alive || generation != _generation)
                 co_return;
@@ -234,7 +239,6 @@ QCoro::Task<void> SpeedTestController::_runTest(bool allServers)
         }
         // The listener may have moved with a reconnect.
         const QString listen = _service->resolveSocksListen();
-        const TunnelConfig &config = configs[i];
         _currentLabel = TunnelProvider::configLabel(config);
         emit stateChanged();
         SpeedTestRun *run = _service->run(listen.isEmpty() ? firstListen : listen, serverLabelOf(config),
@@ -253,13 +257,31 @@ QCoro::Task<void> SpeedTestController::_runTest(bool allServers)
     reloadHistory();
 }
 
-QCoro::Task<bool> SpeedTestController::_switchTo(int configIndex)
+int SpeedTestController::_indexOf(const QString &server) const
+{
+    const QList<TunnelConfig> configs = _tunnel->configs();
+    for (qsizetype i = 0; i < configs.size(); ++i) {
+        if (configs.at(i).server == server)
+            return int(i);
+    }
+    return -1;
+}
+
+QCoro::Task<bool> SpeedTestController::_switchTo(QString server)
 {
     const QPointer<SpeedTestController> alive(this);
     const QPointer<TunnelProvider> tunnel(_tunnel);
+    if (!tunnel || _indexOf(server) < 0)
+        co_return false;
+    if (_indexOf(server) == tunnel->activeIndex() && tunnel->state() == TunnelState::Connected)
+        co_return true;
     auto disconnecting = tunnel->disconnect();
     co_await disconnecting;
     if (!alive || !tunnel)
+        co_return false;
+    // Looked up again: the list may have changed during the stop.
+    const int configIndex = _indexOf(server);
+    if (configIndex < 0)
         co_return false;
     auto selecting = tunnel->selectConfig(configIndex);
     co_await selecting;
@@ -269,7 +291,7 @@ QCoro::Task<bool> SpeedTestController::_switchTo(int configIndex)
     co_await connecting;
     for (auto waited = 0ms; alive && tunnel && waited <= _timing.connectLimit; waited += _timing.connectPoll) {
         if (tunnel->state() == TunnelState::Connected)
-            co_return true;
+            co_return tunnel->activeServer() == server;
         auto pausing = QCoro::sleepFor(_timing.connectPoll);
         co_await std::move(pausing);
     }
@@ -278,21 +300,30 @@ QCoro::Task<bool> SpeedTestController::_switchTo(int configIndex)
 
 QCoro::Task<void> SpeedTestController::_follow(SpeedTestRun *run)
 {
+    // A wait of this run's own: the end of a run left behind by a stop must
+    // never end the wait of a later one. A child of the page state, so that
+    // it goes (and never wakes this) when the screen goes.
+    auto *ended = new Latch(this);
     _following = run;
+    _followWait = ended;
     connect(run, &SpeedTestRun::progress, this, &SpeedTestController::_onProgress);
-    connect(run, &SpeedTestRun::closed, &_runEnded, &Latch::release);
+    connect(run, &SpeedTestRun::closed, ended, &Latch::release);
     // A run left behind by a stop still stores its result: show it.
     connect(run, &SpeedTestRun::closed, this, &SpeedTestController::reloadHistory);
-    auto ending = _runEnded.wait(kFollowLimit);
+    auto ending = ended->wait(kFollowLimit);
     co_await ending;
-    _following = nullptr;
+    if (_followWait == ended) {
+        _followWait = nullptr;
+        _following = nullptr;
+    }
+    ended->deleteLater();
 }
 
 void SpeedTestController::_onProgress(const SpeedTestProgress &event)
 {
     _setPhase(event.phase, event.rate, event.fraction);
-    if (event.phase == SpeedTestPhase::error)
-        _runEnded.release();
+    if (event.phase == SpeedTestPhase::error && _followWait)
+        _followWait->release();
 }
 
 void SpeedTestController::_onResult(const SpeedTestResult &result)

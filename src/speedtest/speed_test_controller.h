@@ -106,7 +106,8 @@ signals:
 
 private:
     QCoro::Task<void> _runTest(bool allServers);
-    QCoro::Task<bool> _switchTo(int configIndex);
+    int _indexOf(const QString &server) const;
+    QCoro::Task<bool> _switchTo(QString server);
     QCoro::Task<void> _follow(SpeedTestRun *run);
     void _attach(TunnelProvider *tunnel, SpeedTestService *service);
     void _onProgress(const SpeedTestProgress &event);
@@ -132,5 +133,6 @@ private:
     SpeedTestResultListModel _history;
     bool _historyLoading = true;
     QPointer<SpeedTestRun> _following;
-    Latch _runEnded;
+    // The wait for the followed run's end, while there is one.
+    QPointer<Latch> _followWait;
 };

@@ -206,11 +206,16 @@ QCoro::Task<SpeedTestService::Throughput> SpeedTestService::_runUpload(QString l
     TunnelSocket::Handle socket = co_await std::move(opening);
 
     ThroughputWindow window(_timing.now(), std::move(onProgress));
-    auto sending = _sendBlocks(*socket, window);
+    // The handshake and the header went out before: only payload counts.
+    const qint64 sentBefore = socket->bytesSent();
+    auto sending = _sendBlocks(*socket, window, sentBefore);
     co_await std::move(sending);
     auto draining = socket->flushed(kSendStallLimit);
     co_await std::move(draining);
     socket->flushNow();
+    if (!socket->isConnected())
+        throw SpeedTestError(QStringLiteral("the upload connection closed before the phase ended"));
+    window.setBytes(socket->bytesSent() - sentBefore);
 
     auto counting = _readCount(*socket);
     const std::optional<qint64> received = co_await std::move(counting);
@@ -225,11 +230,16 @@ QCoro::Task<SpeedTestService::Throughput> SpeedTestService::_runUpload(QString l
     co_return result;
 }
 
-QCoro::Task<void> SpeedTestService::_sendBlocks(TunnelSocket &socket, ThroughputWindow &window)
+QCoro::Task<void> SpeedTestService::_sendBlocks(TunnelSocket &socket, ThroughputWindow &window,
+                                               qint64 sentBefore)
 {
     const auto deadline = _timing.now() + kUploadDuration;
     int sinceFlush = 0;
     while (_timing.now() < deadline) {
+        // Bytes written into a closed connection go nowhere: counting them
+        // would give a figure no link ever carried.
+        if (!socket.isConnected())
+            throw SpeedTestError(QStringLiteral("the upload connection closed before the phase ended"));
         socket.write(_uploadBlock);
         if (++sinceFlush < kBlocksPerFlush) {
             auto turn = socket.yieldToLoop();
@@ -239,7 +249,8 @@ QCoro::Task<void> SpeedTestService::_sendBlocks(TunnelSocket &socket, Throughput
             co_await std::move(draining);
             sinceFlush = 0;
         }
-        window.add(_uploadBlock.size(), _timing.now());
+        // Only what the system took counts; the rest is still queued.
+        window.add(socket.bytesSent() - sentBefore - window.bytes(), _timing.now());
     }
 }
 

@@ -17,10 +17,11 @@ struct SpeedTestResult
     QString serverAddress;
     SpeedTestSample sample;
 
-    // "timestamp" in ISO 8601 extended form without a zone, local time, with
-    // microseconds (2025-03-01T14:05:09.123000).
+    // "timestamp" in ISO 8601 extended form, local time with microseconds
+    // and its offset (2025-03-01T14:05:09.123000+01:00).
     nlohmann::ordered_json toJson() const;
-    // An absent or unreadable time stamp reads as `readTime`; absent texts as
+    // An absent or unreadable time stamp reads as `readTime`; one without an
+    // offset (as older versions wrote it) as local time; absent texts as
     // empty; an absent sample as all zeros. A value of the wrong kind raises
     // JsonReader::TypeError (the history then reads as empty).
     static SpeedTestResult fromJson(const nlohmann::ordered_json &object, const QDateTime &readTime);

@@ -78,7 +78,7 @@ private:
     QCoro::Task<Latency> _runPing(QString listen);
     QCoro::Task<Throughput> _runDownload(QString listen, ProgressHandler onProgress);
     QCoro::Task<Throughput> _runUpload(QString listen, ProgressHandler onProgress);
-    QCoro::Task<void> _sendBlocks(TunnelSocket &socket, ThroughputWindow &window);
+    QCoro::Task<void> _sendBlocks(TunnelSocket &socket, ThroughputWindow &window, qint64 sentBefore);
     QCoro::Task<std::optional<qint64>> _readCount(TunnelSocket &socket);
     void _persistResult(const SpeedTestResult &result);
     // Throws StoreError when the store fails, anything else when the text

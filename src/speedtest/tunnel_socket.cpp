@@ -27,6 +27,7 @@ TunnelSocket::TunnelSocket(QString host, quint16 port)
     , _port(port)
 {
     connect(_socket, &QAbstractSocket::connected, &_activity, &Latch::release);
+    connect(_socket, &QAbstractSocket::bytesWritten, this, [this](qint64 sent) { _bytesSent += sent; });
     connect(_socket, &QAbstractSocket::bytesWritten, &_activity, &Latch::release);
     connect(_socket, &QAbstractSocket::errorOccurred, &_activity, &Latch::release);
     connect(_socket, &QAbstractSocket::disconnected, &_activity, &Latch::release);
@@ -73,6 +74,11 @@ QCoro::Task<void> TunnelSocket::flushed(std::chrono::milliseconds stallLimit)
         if (!moved)
             throw SpeedTestError::timeout(QStringLiteral("sending to ") + _peer(), stallLimit);
     }
+}
+
+bool TunnelSocket::isConnected() const
+{
+    return _socket->state() == QAbstractSocket::ConnectedState;
 }
 
 void TunnelSocket::flushNow()

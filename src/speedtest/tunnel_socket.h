@@ -38,6 +38,9 @@ public:
     // Queues bytes for sending. The bytes are shared, not copied.
     void write(const QByteArray &data);
     qint64 bytesQueued() const;
+    // What the system has taken of it so far: only these bytes left.
+    qint64 bytesSent() const { return _bytesSent; }
+    bool isConnected() const;
     // Until everything queued has gone to the system. Throws SpeedTestError
     // on a connection error, or a time-out when nothing moves for `stallLimit`.
     QCoro::Task<void> flushed(std::chrono::milliseconds stallLimit);
@@ -59,6 +62,7 @@ private:
     ChunkReader *_reader = nullptr;
     QString _host;
     quint16 _port;
+    qint64 _bytesSent = 0;
     Latch _activity;
     Latch _turn;
 };

@@ -18,6 +18,8 @@
 
 #include <QCoroTimer>
 
+#include <utility>
+
 namespace {
 
 const QString logTag = QStringLiteral("[tunnel_provider] ");
@@ -276,7 +278,17 @@ QCoro::Task<> TunnelProvider::_doConnect(std::optional<SplitTunnelRules> rules)
             co_return;
         }
     }
-    const TunnelConfig config = _startConfig(*activeConfig(), _chooseRules(std::move(rules)));
+    // The list may have changed while the user was asked (a sign-out, or a
+    // sync that delivered no servers).
+    const std::optional<TunnelConfig> selected = activeConfig();
+    if (!selected) {
+        log(QStringLiteral("connect abandoned — the selected server is gone"));
+        _setLastError(noServerSelected);
+        _setState(TunnelState::Error);
+        _notify();
+        co_return;
+    }
+    const TunnelConfig config = _startConfig(*selected, _chooseRules(std::move(rules)));
     QCoro::Task<std::optional<QString>> starting = _start(config, attempt);
     const std::optional<QString> result = co_await std::move(starting);
     if (result) {
@@ -478,8 +490,20 @@ QCoro::Task<> TunnelProvider::_doDisconnect()
     _notify();
     _cancelStats();
     _stopConnectivityMonitor();
-    QCoro::Task<std::optional<QString>> stop = _bridge.stopTunnel();
-    co_await std::move(stop);
+    try {
+        QCoro::Task<std::optional<QString>> stop = _bridge.stopTunnel();
+        co_await std::move(stop);
+    } catch (const std::exception &error) {
+        // Left in disconnecting, the power button could neither stop nor
+        // connect again; in error the user can try once more.
+        log(QStringLiteral("ERROR: stop failed: ") + errorText(error));
+        _setState(TunnelState::Error);
+        _setStats(std::nullopt);
+        _setConnectedSince(QDateTime());
+        _setLastError(errorText(error));
+        _notify();
+        throw;
+    }
     _setState(TunnelState::Disconnected);
     _setStats(std::nullopt);
     _setConnectedSince(QDateTime());
@@ -621,8 +645,15 @@ QCoro::Task<> TunnelProvider::_loadSavedConfigs()
     const std::optional<QString> stored = _prefs.text(savedConfigsKey);
     if (!stored)
         co_return;
-    QCoro::Task<QList<TunnelConfig>> decoding = _codec->decode(*stored);
-    _configs = co_await std::move(decoding);
+    try {
+        QCoro::Task<QList<TunnelConfig>> decoding = _codec->decode(*stored);
+        _configs = co_await std::move(decoding);
+    } catch (...) {
+        // The user's own servers are in there: writing over it now would
+        // lose them for good.
+        _unreadableSavedList = _storedSet(managedConfigKeysKey);
+        throw;
+    }
 }
 
 QSet<QString> TunnelProvider::_storedSet(const QString &key) const
@@ -675,6 +706,16 @@ void TunnelProvider::_migrateDns()
 QCoro::Task<> TunnelProvider::_persist()
 {
     const quint64 generation = ++_persistGeneration;
+    if (_unreadableSavedList) {
+        QCoro::Task<bool> recovering = _recoverUnreadableSavedList();
+        const bool readable = co_await std::move(recovering);
+        if (generation != _persistGeneration)
+            co_return;
+        if (!readable) {
+            log(QStringLiteral("the stored list is still unreadable — it is kept, not overwritten"));
+            co_return;
+        }
+    }
     QCoro::Task<QString> encoding = _codec->encode(_configs);
     const QString stored = co_await std::move(encoding);
     // A later change is being written already; it carries this one too.
@@ -682,6 +723,34 @@ QCoro::Task<> TunnelProvider::_persist()
         co_return;
     _prefs.setText(savedConfigsKey, stored);
     _prefs.setInteger(activeConfigIndexKey, _activeIndex);
+}
+
+QCoro::Task<bool> TunnelProvider::_recoverUnreadableSavedList()
+{
+    const std::optional<QString> stored = _prefs.text(savedConfigsKey);
+    QList<TunnelConfig> saved;
+    if (stored) {
+        try {
+            QCoro::Task<QList<TunnelConfig>> decoding = _codec->decode(*stored);
+            saved = co_await std::move(decoding);
+        } catch (const std::exception &error) {
+            log(QStringLiteral("the stored list cannot be read yet: ") + errorText(error));
+            co_return false;
+        }
+    }
+    if (!_unreadableSavedList)
+        co_return true;
+    // The user's own servers come back; the managed ones it held are the
+    // account's business, and the account's latest list is in memory.
+    const QSet<QString> managedThen = *std::exchange(_unreadableSavedList, std::nullopt);
+    for (const TunnelConfig &config : saved) {
+        if (!managedThen.contains(config.server) && _indexOfServer(config.server) < 0)
+            _configs.append(config);
+    }
+    if (_activeIndex < 0 && !_configs.isEmpty())
+        _setActiveIndex(0);
+    _configsChanged();
+    co_return true;
 }
 
 bool TunnelProvider::hasSelection() const
@@ -700,6 +769,21 @@ QString TunnelProvider::activeLabel() const
 {
     const std::optional<TunnelConfig> selected = activeConfig();
     return selected ? configLabel(*selected) : QString();
+}
+
+QString TunnelProvider::activeServer() const
+{
+    return hasSelection() ? _configs.at(_activeIndex).server : QString();
+}
+
+QString TunnelProvider::activeSni() const
+{
+    return hasSelection() ? _configs.at(_activeIndex).sni : QString();
+}
+
+QString TunnelProvider::activeTransport() const
+{
+    return hasSelection() ? _configs.at(_activeIndex).transport : QString();
 }
 
 QVariant TunnelProvider::activeLatency() const
@@ -870,6 +954,7 @@ QCoro::Task<> TunnelProvider::_resetAccountState()
     _favorites.clear();
     _managedKeys.clear();
     _latencies.clear();
+    _unreadableSavedList.reset();
     _setActiveIndex(-1);
     // A write still waiting for its encryption must not bring them back.
     ++_persistGeneration;
@@ -907,6 +992,10 @@ QCoro::Task<> TunnelProvider::_pingAllServers()
         }
         if (!self)
             co_return;
+        // The list changed under the probe (a sync, a sign-out): its answer
+        // belongs to no row any more.
+        if (i >= _configs.size() || _configs.at(i).server != config.server)
+            continue;
         _latencies.insert(i, latency);
         _latenciesChanged();
         _notify();
@@ -1071,12 +1160,21 @@ QCoro::Task<> TunnelProvider::_setAutostart(bool on)
         refusal = errorText(error);
     }
     if (!refusal) {
+        if (!_autostartError.isEmpty()) {
+            _autostartError.clear();
+            _settingsChanged();
+            _notify();
+        }
         _prefs.setBoolean(autostartKey, on);
         co_return;
     }
     _autostart = previous;
+    _autostartError = *refusal;
     _settingsChanged();
-    _setLastError(*refusal);
+    // The strip shows lastError only in the error state, where it tells
+    // why the tunnel failed; that reason stays.
+    if (_state != TunnelState::Error)
+        _setLastError(*refusal);
     _notify();
 }
 

@@ -66,6 +66,14 @@ class TunnelProvider : public QObject
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY activeIndexChanged)
     // configLabel of the selected configuration, or empty.
     Q_PROPERTY(QString activeLabel READ activeLabel NOTIFY activeIndexChanged)
+    // The selected configuration as the connect page shows it: its server,
+    // SNI and transport, and its host (the server before its first ":"),
+    // by which the account's location catalog finds where it is. Empty
+    // without a selection.
+    Q_PROPERTY(QString activeServer READ activeServer NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeSni READ activeSni NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeTransport READ activeTransport NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeHost READ activeLabel NOTIFY activeIndexChanged)
     // The selected configuration's latency in ms (-1: failed), or undefined.
     Q_PROPERTY(QVariant activeLatency READ activeLatency NOTIFY latenciesChanged)
 
@@ -78,6 +86,9 @@ class TunnelProvider : public QObject
     Q_PROPERTY(bool desktopVpnEnabled READ desktopVpnEnabled WRITE setDesktopVpnEnabled
                    NOTIFY settingsChanged)
     Q_PROPERTY(bool autostart READ autostart NOTIFY settingsChanged)
+    // Why the engine refused the last autostart change; empty once a change
+    // went through. Shown where the change was made.
+    Q_PROPERTY(QString autostartError READ autostartError NOTIFY settingsChanged)
     Q_PROPERTY(bool autoConnect READ autoConnect NOTIFY settingsChanged)
 
     // Host capabilities.
@@ -191,6 +202,9 @@ public:
     // The selected configuration, when the selection is valid.
     std::optional<TunnelConfig> activeConfig() const;
     QString activeLabel() const;
+    QString activeServer() const;
+    QString activeSni() const;
+    QString activeTransport() const;
     QVariant activeLatency() const;
 
     // Selects a configuration; an index out of range does nothing. Never
@@ -219,6 +233,7 @@ public:
     QString tlsFingerprintOverride() const { return _tlsFingerprintOverride; }
     bool desktopVpnEnabled() const { return _desktopVpnEnabled; }
     bool autostart() const { return _autostart; }
+    QString autostartError() const { return _autostartError; }
     bool autoConnect() const { return _autoConnect; }
     bool autoConnectPending() const { return _autoConnectPending; }
     bool useDesktopVpn() const;
@@ -235,8 +250,9 @@ public:
     Q_INVOKABLE AsyncOperation setTlsFingerprintOverride(const QString &fingerprint);
     // Stored without waiting.
     void setDesktopVpnEnabled(bool on);
-    // Asks the engine first; a refusal restores the old value and shows the
-    // engine's text in lastError.
+    // Asks the engine first; a refusal restores the old value and gives the
+    // engine's text in autostartError, and in lastError unless that holds
+    // the failure of a connection.
     Q_INVOKABLE AsyncOperation setAutostart(bool on);
     Q_INVOKABLE AsyncOperation setAutoConnect(bool on);
 
@@ -304,6 +320,7 @@ private:
     void _loadSelection();
     void _migrateDns();
     QCoro::Task<> _persist();
+    QCoro::Task<bool> _recoverUnreadableSavedList();
     QCoro::Task<> _persistThenNotify();
     QCoro::Task<> _addConfig(TunnelConfig config);
     QCoro::Task<> _syncManagedConfigs(QList<TunnelConfig> incoming);
@@ -370,6 +387,9 @@ private:
     QSet<QString> _managedKeys;
     QHash<int, int> _latencies;
     quint64 _persistGeneration = 0;
+    // Set while the stored list could not be read at load: the managed
+    // servers it named then. The stored value is kept until it can be read.
+    std::optional<QSet<QString>> _unreadableSavedList;
     bool _killSwitch = false;
     bool _systemKillSwitch = false;
     bool _disableIPv6 = true;
@@ -377,6 +397,7 @@ private:
     QString _tlsFingerprintOverride;
     bool _desktopVpnEnabled = false;
     bool _autostart = false;
+    QString _autostartError;
     bool _autoConnect = false;
     TunnelConfigListModel *_configModel;
     bool _modelDirty = true;

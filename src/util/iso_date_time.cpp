@@ -33,9 +33,22 @@ int millisecondsOf(const QString &fraction)
     return fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
 }
 
+std::optional<QDateTime> inZone(const QDate &date, const QTime &time, const QString &zone,
+                                IsoDateTime::Zoneless zoneless)
+{
+    if (zone.isEmpty())
+        return QDateTime(date, time, zoneless == IsoDateTime::Zoneless::Utc ? Qt::UTC : Qt::LocalTime);
+    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0)
+        return QDateTime(date, time, Qt::UTC);
+    const std::optional<int> offset = zoneOffsetSeconds(zone);
+    if (!offset)
+        return std::nullopt;
+    return QDateTime(date, time, Qt::OffsetFromUTC, *offset);
+}
+
 } // namespace
 
-std::optional<QDateTime> IsoDateTime::parse(const QString &text)
+std::optional<QDateTime> IsoDateTime::parse(const QString &text, Zoneless zoneless)
 {
     const QRegularExpressionMatch m = pattern().match(text.trimmed());
     if (!m.hasMatch())
@@ -45,20 +58,17 @@ std::optional<QDateTime> IsoDateTime::parse(const QString &text)
                      millisecondsOf(m.captured(7)));
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    const QString zone = m.captured(8);
-    if (zone.isEmpty())
-        return QDateTime(date, time, Qt::LocalTime);
-    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0)
-        return QDateTime(date, time, Qt::UTC);
-    const std::optional<int> offset = zoneOffsetSeconds(zone);
-    if (!offset)
+    const std::optional<QDateTime> stated = inZone(date, time, m.captured(8), zoneless);
+    // Date and time can each be valid while their combination is not: a
+    // local time in the hour the clocks skip in spring.
+    if (!stated || !stated->isValid())
         return std::nullopt;
-    return QDateTime(date, time, Qt::OffsetFromUTC, *offset);
+    return stated;
 }
 
-QDateTime IsoDateTime::parseStrictly(const QString &text, const char *what)
+QDateTime IsoDateTime::parseStrictly(const QString &text, const char *what, Zoneless zoneless)
 {
-    std::optional<QDateTime> parsed = parse(text);
+    std::optional<QDateTime> parsed = parse(text, zoneless);
     if (!parsed)
         throw FormatError(QStringLiteral("\"%1\" is not an ISO-8601 date-time").arg(QLatin1String(what)));
     return *parsed;

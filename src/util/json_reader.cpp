@@ -7,6 +7,9 @@
 
 namespace {
 
+// Dates in JSON come from the account server, whose times are UTC.
+constexpr IsoDateTime::Zoneless serverZone = IsoDateTime::Zoneless::Utc;
+
 QString textOf(const JsonReader::Json &value)
 {
     if (value.is_string())
@@ -181,7 +184,7 @@ std::vector<std::reference_wrapper<const JsonReader::Json>> JsonReader::objectsA
 
 QDateTime JsonReader::requiredDate(const char *key) const
 {
-    return IsoDateTime::parseStrictly(requiredString(key), key);
+    return IsoDateTime::parseStrictly(requiredString(key), key, serverZone);
 }
 
 std::optional<QDateTime> JsonReader::optionalStrictDate(const char *key) const
@@ -189,7 +192,7 @@ std::optional<QDateTime> JsonReader::optionalStrictDate(const char *key) const
     const std::optional<QString> text = optionalString(key);
     if (!text)
         return std::nullopt;
-    return IsoDateTime::parseStrictly(*text, key);
+    return IsoDateTime::parseStrictly(*text, key, serverZone);
 }
 
 std::optional<QDateTime> JsonReader::strictDateUnlessEmpty(const char *key) const
@@ -197,7 +200,7 @@ std::optional<QDateTime> JsonReader::strictDateUnlessEmpty(const char *key) cons
     const std::optional<QString> text = optionalString(key);
     if (!text || text->isEmpty())
         return std::nullopt;
-    return IsoDateTime::parseStrictly(*text, key);
+    return IsoDateTime::parseStrictly(*text, key, serverZone);
 }
 
 std::optional<QDateTime> JsonReader::lenientDate(const char *key) const
@@ -205,7 +208,7 @@ std::optional<QDateTime> JsonReader::lenientDate(const char *key) const
     const std::optional<QString> text = optionalString(key);
     if (!text)
         return std::nullopt;
-    return IsoDateTime::parse(*text);
+    return IsoDateTime::parse(*text, serverZone);
 }
 
 void JsonReader::checkNumber(const char *key) const

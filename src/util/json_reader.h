@@ -64,9 +64,10 @@ public:
     // As objectList, but elements that are not objects are passed over.
     std::vector<std::reference_wrapper<const Json>> objectsAmong(const char *key) const;
 
-    // Dates held as ISO-8601 text. Strictly: text that is not a date-time
-    // raises FormatError. Leniently: it simply gives nothing. Either way a
-    // value that is not a string raises TypeError.
+    // Dates held as ISO-8601 text, as the account server writes them: a time
+    // without a zone is UTC. Strictly: text that is not a date-time raises
+    // FormatError. Leniently: it simply gives nothing. Either way a value
+    // that is not a string raises TypeError.
     QDateTime requiredDate(const char *key) const;
     std::optional<QDateTime> optionalStrictDate(const char *key) const;
     // Empty text counts as not given, any other text must be a date-time.

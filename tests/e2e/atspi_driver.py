@@ -8,6 +8,7 @@ API (the rest is private):
   stack.start_client(args=(), env=None) -> Client     waits until the client is on the bus
   client.find(name, role=None, description=None, timeout=T) -> node   (name: exact text or re.compile(...))
   client.matching(name, role, description) -> [nodes] now;  client.absent(name, role, timeout)
+  client.anywhere(name, role, description) -> [nodes] of the whole tree, shown or not
   client.press(node) / client.toggle(node) / client.type_text(node, text) / client.key("Tab")
   client.focused() -> node;  client.wait_event(kind, role=None, name=None, timeout=T, since=0)
   client.events: (type, role, name, description, detail1, data) of every event heard (announcements)
@@ -379,6 +380,16 @@ class Client:
         return [node for node in self._walk(self.app) if _showing(node)]
 
     def matching(self, node_name, node_role, node_description):
+        return self._matching(self.nodes(), node_name, node_role, node_description)
+
+    def anywhere(self, node_name=None, node_role=None, node_description=None):
+        """The nodes with that name (and role, description) anywhere in the
+        client's tree, shown or not: what a screen reader walking the tree
+        could still meet."""
+        return self._matching(list(self._walk(self.app)), node_name, node_role, node_description)
+
+    @staticmethod
+    def _matching(nodes, node_name, node_role, node_description):
         def matches(node):
             if isinstance(node_name, re.Pattern):
                 if not node_name.search(name(node)):
@@ -388,7 +399,7 @@ class Client:
             if node_role is not None and role(node) != node_role:
                 return False
             return node_description is None or description(node) == node_description
-        return [node for node in self.nodes() if matches(node)]
+        return [node for node in nodes if matches(node)]
 
     def find(self, name=None, role=None, description=None, timeout=DEFAULT_TIMEOUT):
         """The first shown node with that exact name (and role, description)."""

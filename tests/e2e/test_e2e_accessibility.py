@@ -14,6 +14,7 @@ PASSWORD = "Tr0ub4dor&3-secret"
 # sets, and a password field's name is dropped (its placeholder describes it).
 LOGIN_CONTROLS = [("Sign in", "push button"), ("Sign up", "push button"), ("Email", "text"),
                   ("", "password text"), ("Show password", "push button")]
+BANNER_TEXT = "Traffic blocked. Tunnel is off and kill switch is active."
 MAIN_CONTROLS = [("Servers", "push button"), ("Settings", "push button"), ("Power", "push button")]
 
 
@@ -106,7 +107,7 @@ def check_main_screen(client):
 
     # The kill-switch banner and its dialogs, by keyboard and by action.
     explain = client.find("What does this mean?", "push button")
-    client.find("Traffic blocked. Tunnel is off and kill switch is active.", "label")
+    client.find(BANNER_TEXT, "label")
     client.press(explain)
     client.find("Kill switch is on", "heading")
     # The dialog's own button, after the banner's of the same name.
@@ -124,6 +125,22 @@ def check_main_screen(client):
     client.find("Power", "push button")
 
 
+def check_only_what_is_shown_is_on_the_bus(client):
+    """A screen reader walking the tree meets nothing the window does not
+    show: the kill-switch banner once it has gone, a help button on a row
+    that has none."""
+    for name in ("What does this mean?", BANNER_TEXT):
+        left = client.anywhere(name)
+        expect(not left, "the hidden banner is on the bus: %s" % [d.node_info(n) for n in left])
+    client.press(client.find("Settings", "push button"))
+    client.find("Language")
+    helps = [d.name(node) for node in client.anywhere(None, "push button", "When to enable")]
+    expect(helps, "no help button on the settings page at all")
+    for row in ("Version", "Speed test"):
+        expect(row not in helps, "a hidden help button named %r is on the bus" % row)
+    client.press(client.find("Servers", "push button"))
+
+
 def main():
     with d.Stack() as stack:
         folder = os.path.join(stack.home, ".config", "korvex")
@@ -134,6 +151,7 @@ def main():
         check_login_screen(client)
         sign_in(client)
         check_main_screen(client)
+        check_only_what_is_shown_is_on_the_bus(client)
         output = "\n".join(client.lines)
         expect(PASSWORD not in output and "korvex-demo-2026" not in output, "a password in the output")
         expect(re.search(r"first frame", output), "the client never drew")

@@ -1,8 +1,13 @@
 """A speed test run from its screen, through the tunnel's SOCKS listener to
 the development engine's in-tunnel endpoint, driven over the accessibility
 bus: the result reaches the leaderboard and the history, and the history is
-still there after a restart."""
+still there after a restart. A run stopped during its download leaves the
+next run alone: that one is "Done" only with its own figure. In desktop VPN
+mode, in a network with loopback only, the test still reaches the
+development engine's endpoint and never the host's routes."""
 
+import json
+import os
 import re
 
 import atspi_driver as d
@@ -60,11 +65,75 @@ def run_once(stack):
     download, upload = figures(result)
     expect(download > 0 and upload > 0, "the leaderboard reads %r" % d.name(result))
     client.find(re.compile(r"^1\. .+"), "list item")
+    stop_and_run_again(client)
 
     open_history(client)
     client.find(HISTORY_ENTRY)
+    newest = figures(client.find(RESULT, "label"))
     client.stop()
-    return download, upload
+    return newest
+
+
+def stop_and_run_again(client):
+    """Stopped during its download and started again at once: the stopped
+    run ends in the background (its result is still listed), and the new
+    run is done only when its own result is in."""
+    client.find("Run", "page tab")
+    client.press(client.find("Start", "push button"))
+    client.find("Measuring download…", "label", timeout=RUN_SECONDS)
+    client.press(client.find("Stop", "push button"))
+    client.find("Ready", "label")
+    client.press(client.find("Start", "push button"))
+    client.find("Stop", "push button")
+    client.find("Done", "label", timeout=RUN_SECONDS)
+    rows = [d.name(node) for node in client.matching(re.compile(r"^\d+\. "), "list item", None)]
+    expect(len(rows) == 2, "done with %s in the leaderboard, not both runs" % rows)
+    results = client.matching(RESULT, "label", None)
+    expect(len(results) == 2 and all(figures(node)[0] > 0 for node in results),
+           "the leaderboard reads %s" % [d.name(node) for node in results])
+
+
+def loopback_only():
+    """This session's network has no way out: only the loopback interface."""
+    # /proc/net/dev belongs to the network namespace (/sys/class/net does not).
+    with open("/proc/net/dev") as devices:
+        names = [line.split(":")[0].strip() for line in devices.readlines()[2:]]
+    return names == ["lo"]
+
+
+def desktop_vpn_run(stack):
+    """The desktop VPN start of the development engine, with no route out of
+    this network: the figure comes from its endpoint through its loopback
+    listener."""
+    if not loopback_only():
+        print("test_e2e_speed_test: no loopback-only network here; the desktop VPN run is skipped",
+              flush=True)
+        return
+    path = os.path.join(stack.home, ".config", "korvex", "preferences.json")
+    with open(path) as stored:
+        preferences = json.load(stored)
+    preferences["desktop_vpn"] = "b:true"
+    with open(path, "w") as out:
+        json.dump(preferences, out)
+    client = stack.start_client(env={"KORVEX_SIM_SPEED_MBPS": PACE_MBPS})
+    client.press(client.find("Power", "push button"))
+    client.find("Power", "push button", description="Connected")
+    open_speed_test(client)
+    client.press(client.find("Start", "push button"))
+    result = client.find(re.compile(r"^(Download: \d|[^\n]*(unreachable|refused|failed))"), "label",
+                         timeout=RUN_SECONDS)
+    expect(RESULT.match(d.name(result)), "the desktop VPN run reads %r" % d.name(result))
+    download, upload = figures(result)
+    expect(download > 0 and upload > 0, "the desktop VPN run reads %r" % d.name(result))
+    expect(any("desktop VPN mode, SOCKS5 listening on 127.0.0.1:" in line for line in engine_log(stack)),
+           "the development engine did not start in desktop VPN mode")
+    client.stop()
+
+
+def engine_log(stack):
+    path = os.path.join(stack.home, ".local", "state", "korvex", "korvex.log")
+    with open(path, encoding="utf-8", errors="replace") as log:
+        return log.read().splitlines()
 
 
 def history_after_restart(stack, measured):
@@ -81,6 +150,7 @@ def main():
     with d.Stack() as stack:
         measured = run_once(stack)
         history_after_restart(stack, measured)
+        desktop_vpn_run(stack)
 
 
 if __name__ == "__main__":

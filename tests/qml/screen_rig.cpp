@@ -12,6 +12,7 @@
 #include "support/memory_secure_store.h"
 #include "support/scripted_http_server.h"
 #include "tunnel/setup_wizard_finisher.h"
+#include "tunnel/tunnel_sign_out.h"
 
 #include <QQmlEngine>
 #include <QTest>
@@ -92,6 +93,9 @@ ScreenRig::ScreenRig(QObject *parent)
         parts.tunnel.prefs, parts.secure, parts.tunnel.protection, parts.tunnel.bridge,
         *parts.deviceIds, "korvex-linux/test", "linux", parts.server.baseUrl().toString(),
         parts.sessionDir.path()});
+    parts.account->setSignOutPreparation([tunnel = QPointer<TunnelProvider>(parts.tunnel.tunnel.get())] {
+        return TunnelSignOut::prepare(tunnel);
+    });
     awaitTask(parts.account->load());
     // The order of what the account and tunnel models did, for the tests of
     // sequences that span both.

@@ -20,6 +20,14 @@ TestCase {
         }
     }
 
+    Component {
+        id: mainScreen
+        MainScreen {
+            width: 860
+            height: 800
+        }
+    }
+
     function initTestCase() {
         Rig.addServer("h1:443")
     }
@@ -154,6 +162,27 @@ TestCase {
         tryCompare(AccountProvider, "signedIn", false)
         compare(TunnelProvider.stateName, "disconnected")
         compare(TunnelProvider.hasSelection, false)
+        Rig.addServer("h1:443")
+    }
+
+    // The page that started the sign-out goes while the tunnel stops; the
+    // sign-out still runs to its end.
+    function test_signOutOutlivesThePage() {
+        verify(Rig.signIn(JSON.stringify({ account_id: "a", email: "ann@example.org" })))
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connected")
+        const main = createTemporaryObject(mainScreen, testCase)
+        main.currentPage = 2
+        const card = Find.named(main, "accountActionsCard")
+        verify(card)
+        mouseClick(Find.named(main, "signOutTile"))
+        tryCompare(card.signOutDialog, "opened", true)
+        mouseClick(Find.named(card.signOutDialog.footer, "dialogConfirm"))
+        main.currentPage = 3
+        tryCompare(AccountProvider, "signedIn", false)
+        compare(TunnelProvider.stateName, "disconnected")
+        compare(TunnelProvider.hasSelection, false)
+        tryCompare(AccountProvider, "signingOut", false)
         Rig.addServer("h1:443")
     }
 

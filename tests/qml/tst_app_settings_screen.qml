@@ -89,19 +89,45 @@ TestCase {
         compare(Rig.lastEngineArgs("setKillSwitch"), [target ? "true" : "false"])
     }
 
-    function test_refusedAutostartFlipsBack() {
+    // The refusal is told on the page, and a connection's failure stays what
+    // the strip tells.
+    function test_refusedAutostartFlipsBackAndSaysWhy_data() {
+        return [
+            { tag: "no connection failure", failedConnect: false },
+            { tag: "after a failed connect", failedConnect: true }
+        ]
+    }
+
+    function test_refusedAutostartFlipsBackAndSaysWhy(data) {
         const screen = show()
         if (TunnelProvider.autostart) {
             TunnelProvider.setAutostart(false)
             tryCompare(TunnelProvider, "autostart", false)
         }
+        if (data.failedConnect) {
+            Rig.answerStart("no_network_permission")
+            TunnelProvider.connect()
+            tryCompare(TunnelProvider, "stateName", "error")
+        }
+        const banner = Find.named(screen, "autostartError")
+        compare(banner.visible, false)
+
         Rig.answerEngine("installAutostart", "autostart entry not writable")
         const toggle = Find.named(screen, "autostartRowSwitch")
         mouseClick(toggle)
-        tryCompare(TunnelProvider, "lastError", "autostart entry not writable")
+        tryCompare(banner, "visible", true)
+        compare(banner.Accessible.name, "autostart entry not writable")
         compare(TunnelProvider.autostart, false)
         compare(toggle.checked, false)
+        compare(TunnelProvider.lastError, data.failedConnect ? "no_network_permission"
+                                                             : "autostart entry not writable")
+
         Rig.answerEngine("installAutostart", "")
+        mouseClick(toggle)
+        tryCompare(TunnelProvider, "autostart", true)
+        tryCompare(banner, "visible", false)
+        TunnelProvider.setAutostart(false)
+        tryCompare(TunnelProvider, "autostart", false)
     }
 
     function test_fingerprintRowAndPicker() {

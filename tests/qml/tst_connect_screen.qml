@@ -124,6 +124,18 @@ TestCase {
         compare(Find.named(page, "locationChipLabel").text, "Auto · sni.h1.example")
     }
 
+    // The page follows the selection wherever it goes, back included.
+    function test_f_selectionMovingAwayAndBack() {
+        Rig.addServer("h2.example:443")
+        const page = createTemporaryObject(connectScreen, testCase)
+        const auto = LocaleProvider.russianUi ? "Авто" : "Auto"
+        for (const [index, host] of [[1, "h2.example"], [0, "h1.example"], [1, "h2.example"], [0, "h1.example"]]) {
+            TunnelProvider.selectConfig(index)
+            compare(Find.named(page, "trustExitValue").text, host)
+            compare(Find.named(page, "locationChipLabel").text, auto + " · sni." + host)
+        }
+    }
+
     function test_pingColours_data() {
         return [
             { tag: "unknown", latency: undefined, text: "…", colour: KorvexTheme.textOnSurfaceVariant },

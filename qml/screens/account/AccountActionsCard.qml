@@ -4,17 +4,16 @@ import QtQuick.Layouts
 import Korvex
 
 // Sync now and sign out. A sync never runs twice at once; signing out asks
-// first, then stops the tunnel (at most 6 s), forgets the account's tunnel
-// data and signs out.
+// first, then hands over to the account model, which stops the tunnel (at
+// most 6 s), forgets the account's tunnel data and signs out, whatever
+// becomes of this page meanwhile.
 KorvexCard {
     id: card
     objectName: "accountActionsCard"
 
     readonly property alias signOutDialog: confirm
     property bool syncing: false
-    property bool signingOut: false
-    // The longest the tunnel may take to stop before signing out goes on.
-    property int disconnectLimitMs: 6000
+    readonly property bool signingOut: AccountProvider.signingOut
     // Outcome messages for the page to show.
     signal message(string text, int durationMs)
 
@@ -31,30 +30,10 @@ KorvexCard {
     }
 
     function signOut() {
-        signingOut = true
-        _stopSettled = false
-        disconnectLimit.start()
-        TunnelProvider.disconnect().then(card._afterDisconnect, card._afterDisconnect)
-    }
-
-    // Once: when the tunnel stopped, failed to stop, or took too long.
-    property bool _stopSettled: false
-    function _afterDisconnect() {
-        if (_stopSettled)
-            return
-        _stopSettled = true
-        disconnectLimit.stop()
-        const logout = () => AccountProvider.logoutTask()
-        TunnelProvider.resetAccountState().then(logout, logout)
+        AccountProvider.signOutTask()
     }
 
     padding: 0
-
-    Timer {
-        id: disconnectLimit
-        interval: card.disconnectLimitMs
-        onTriggered: card._afterDisconnect()
-    }
 
     KorvexDialog {
         id: confirm

@@ -12,6 +12,8 @@
 #include "support/scripted_http_server.h"
 #include "support/test_class.h"
 #include "tunnel/tunnel_provider.h"
+#include "tunnel/tunnel_sign_out.h"
+#include "util/log.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -131,6 +133,27 @@ private slots:
         QCOMPARE(_applied->size(), 3);
     }
 
+    // A node the engine could not start on is left out and told once, by
+    // its position, with no credential in the log.
+    void aNodeWithoutAPortIsSkippedAndToldOnce()
+    {
+        Log::Tap log;
+        loadAccount(R"({"tunnel":{"user_id":"user-1","psk":"psk-1"},"issued_at":"i1",)"
+                    R"("nodes":[{"host":"no port"},{"host":"10.0.0.2:443"}]})");
+        startBinder();
+        QVERIFY(waitApplied(1));
+        emit _tunnel->changed();
+        emit _account->changed();
+
+        const QList<TunnelConfig> configs = _tunnel->configs();
+        QCOMPARE(configs.size(), 1);
+        QCOMPARE(configs.first().server, QString("10.0.0.2:443"));
+        const QStringList told = log.lines().filter("node 1 skipped");
+        QCOMPARE(told.size(), 1);
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains("psk-1") && !line.contains("user-1"), qPrintable(line));
+    }
+
     void withoutAConfigTheBinderAsksForOne()
     {
         loadAccount(QByteArray());
@@ -185,6 +208,40 @@ private slots:
         QVERIFY(waitApplied(2));
         QCOMPARE(_tunnel->state(), TunnelState::Disconnected);
         QCOMPARE(_engine.callCount("startDesktopVPN") + _engine.callCount("startTunnel"), 1);
+    }
+
+    // The account page's sign-out empties the tunnel while the binder still
+    // watches: nothing of the account may come back, in memory or stored,
+    // now or after a restart. (Last: it starts the shared fake engine.)
+    void aSignOutHandsNothingBack()
+    {
+        loadAccount(configBody("i1"));
+        _account->setSignOutPreparation([tunnel = QPointer<TunnelProvider>(_tunnel.get())] {
+            return TunnelSignOut::prepare(tunnel);
+        });
+        startBinder();
+        QVERIFY(waitApplied(1));
+        awaitTask(_tunnel->connect().task());
+        QCOMPARE(_tunnel->state(), TunnelState::Connected);
+        QVERIFY(_prefs->contains(TunnelProvider::savedConfigsKey));
+
+        awaitTask(_account->signOut());
+        QCoreApplication::processEvents();
+        QVERIFY(!_account->signedIn());
+        QVERIFY(!_account->signingOut());
+        QCOMPARE(_tunnel->state(), TunnelState::Disconnected);
+        QVERIFY(_tunnel->configs().isEmpty());
+        QVERIFY(_tunnel->managedKeys().isEmpty());
+        QVERIFY(_tunnel->latencies().isEmpty());
+        QCOMPARE(_applied->size(), 1);
+        for (const QString &key : {TunnelProvider::savedConfigsKey, TunnelProvider::activeConfigIndexKey,
+                                   TunnelProvider::managedConfigKeysKey})
+            QVERIFY2(!_prefs->contains(key), qPrintable(key));
+
+        TunnelProvider restarted(*_bridge, *_prefs, _protection);
+        awaitTask(restarted.loadConfig().task());
+        QVERIFY(restarted.configs().isEmpty());
+        QVERIFY(restarted.managedKeys().isEmpty());
     }
 
 private:

@@ -65,6 +65,15 @@ private slots:
         QTest::newRow("no address at all") << QByteArray(R"({"hostname":"s"})") << "" << "";
         QTest::newRow("null hostname gives the default")
             << QByteArray(R"({"host":"h:1","hostname":null})") << "h:1" << defaultSni;
+        QTest::newRow("host without a port is skipped") << QByteArray(R"({"host":"no port"})") << ""
+                                                        << "";
+        QTest::newRow("port beyond 65535 is skipped") << QByteArray(R"({"host":"h:70000"})") << ""
+                                                      << "";
+        QTest::newRow("empty host before the port is skipped") << QByteArray(R"({"host":":443"})")
+                                                               << "" << "";
+        QTest::newRow("bare IPv6 is skipped") << QByteArray(R"({"host":"2001:db8::1"})") << "" << "";
+        QTest::newRow("bracketed IPv6 with a port") << QByteArray(R"({"host":"[2001:db8::1]:443"})")
+                                                    << "[2001:db8::1]:443" << defaultSni;
     }
 
     void whichAddressANodeGives()

@@ -5,6 +5,7 @@
 #include "account/session_file_store.h"
 #include "account/state_error.h"
 #include "engine/korvex_bridge.h"
+#include "platform/aes_gcm_data_protection.h"
 #include "platform/data_protection.h"
 #include "support/await_task.h"
 #include "support/fake_engine.h"
@@ -141,6 +142,37 @@ private slots:
         QCOMPARE(_prefs->text(AccountProvider::kConfigEtagKey), QString("\"c1\""));
         QVERIFY(!_prefs->text(SessionCopies::kAccessKey)->contains("acc-token-1"));
         QCOMPARE(_secure->values().value(SessionCopies::kRefreshKey), QString("ref-token-1"));
+    }
+
+    // The host's data protection keeps its key in the keychain, so one
+    // keychain call that fails (a dismissed unlock prompt) touches every
+    // copy. The sign-in must survive a restart all the same.
+    void aKeychainFailingOnceLosesNoSession()
+    {
+        AesGcmDataProtection keyed(*_secure);
+        _provider = makeProvider(_server->baseUrl().toString(), keyed);
+        loadSignedOut();
+        awaitTask(_deviceIds->get());
+        _secure->readFailure().once();
+        _server->expect("POST", "/v1/auth/login", ScriptedResponse::json(200, sessionBody));
+        _server->expect("GET", "/v1/me", ScriptedResponse::json(200, profileBody));
+        _server->expect("GET", "/v1/me/config", ScriptedResponse::json(200, configBody));
+        QVERIFY(awaitTask(_provider->login("ann@example.org", "pw-secret-1", "en")));
+        QVERIFY(_server->scriptDone());
+        QTRY_VERIFY(_prefs->contains(SessionCopies::kRefreshKey));
+        for (const QString &key : _prefs->keys())
+            QVERIFY2(!_prefs->text(key).value_or(QString()).contains("ref-token-1"), qPrintable(key));
+
+        _provider.reset();
+        AesGcmDataProtection restarted(*_secure);
+        _provider = makeProvider(_server->baseUrl().toString(), restarted);
+        _server->route("GET", "/v1/me",
+                       [](const RecordedRequest &) { return ScriptedResponse::json(500, "{}"); });
+        awaitTask(_provider->load());
+        QVERIFY(_provider->signedIn());
+        QCOMPARE(_provider->session()->refreshToken, QString("ref-token-1"));
+        awaitTask(_provider->ensureLocations());
+        _provider.reset();
     }
 
     void aFailedSignInEndsInACode_data()
@@ -453,9 +485,15 @@ private slots:
 private:
     std::unique_ptr<AccountProvider> makeProvider(const QString &url)
     {
+        return makeProvider(url, _protection);
+    }
+
+    std::unique_ptr<AccountProvider> makeProvider(const QString &url, DataProtection &protection)
+    {
         return std::make_unique<AccountProvider>(AccountProvider::Environment{
-            *_prefs, *_secure, _protection, *_bridge, *_deviceIds, "korvex-linux/test", "linux", url,
-            _dir->path(), std::chrono::milliseconds(4000), std::chrono::milliseconds(300)});
+            *_prefs, *_secure, protection, *_bridge, *_deviceIds, "korvex-linux/test", "linux", url,
+            _dir->path(), std::chrono::milliseconds(4000), std::chrono::milliseconds(300),
+            SessionCopies::Timing{std::chrono::milliseconds(10), std::chrono::milliseconds(10)}});
     }
 
     // Loaded with nothing stored; the catalog request that loading starts

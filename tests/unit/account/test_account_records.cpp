@@ -39,6 +39,8 @@ class TestAccountRecords : public QObject
 
 private slots:
     void profileDefaults();
+    void profileDeviceCount_data();
+    void profileDeviceCount();
     void profileCacheForm();
     void locationCatalog();
     void locationCatalogShapes_data();
@@ -72,6 +74,24 @@ void TestAccountRecords::profileDefaults()
 
     QVERIFY_THROWS_EXCEPTION(JsonReader::TypeError,
                              MeResponse::fromJson(parsed(R"({"account_id":"a","has_password":"yes"})")));
+}
+
+void TestAccountRecords::profileDeviceCount_data()
+{
+    QTest::addColumn<QString>("count"); // the value of "device_count"
+    QTest::addColumn<qint64>("read");
+
+    QTest::newRow("negative reads as absent") << "-5" << qint64(0);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("one") << "1" << qint64(1);
+}
+
+void TestAccountRecords::profileDeviceCount()
+{
+    QFETCH(QString, count);
+    QFETCH(qint64, read);
+    const std::string body = R"({"account_id":"a","device_count":)" + count.toStdString() + "}";
+    QCOMPARE(MeResponse::fromJson(Json::parse(body)).deviceCount, read);
 }
 
 void TestAccountRecords::profileCacheForm()

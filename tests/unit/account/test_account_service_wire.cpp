@@ -345,6 +345,25 @@ void TestAccountServiceWire::unusableAnswers_data()
                                                << "format";
     QTest::newRow("QR start expiry as text") << "qrStart" << json
                                              << QByteArray(R"({"nonce":"n","expires_at":"1"})") << "type";
+    QTest::newRow("hand-off to a script") << "createWebHandoff" << json
+                                          << QByteArray(R"x({"handoff_url":"javascript:alert(1)","ttl_seconds":-5})x")
+                                          << "format";
+    QTest::newRow("hand-off to a local file") << "createWebHandoff" << json
+                                              << QByteArray(R"({"handoff_url":"file:///etc/passwd","ttl_seconds":60})")
+                                              << "format";
+    QTest::newRow("hand-off over plain http") << "createWebHandoff" << json
+                                              << QByteArray(R"({"handoff_url":"http://cabinet.example/x","ttl_seconds":60})")
+                                              << "format";
+    QTest::newRow("hand-off over http to this machine")
+        << "createWebHandoff" << json
+        << QByteArray(R"({"handoff_url":"http://127.0.0.1:8787/app/billing","ttl_seconds":60})") << "ok";
+    QTest::newRow("a number beyond double range") << "getMe" << json << QByteArray(R"({"a":1e400})")
+                                                  << "format";
+    QTest::newRow("QR start expiry beyond any date") << "qrStart" << json
+                                                     << QByteArray(R"({"nonce":"n","expires_at":1e16})")
+                                                     << "format";
+    QTest::newRow("QR start expiry before 1970") << "qrStart" << json
+                                                 << QByteArray(R"({"nonce":"n","expires_at":-1})") << "format";
     QTest::newRow("promo expiry not a date") << "redeemPromo" << json
                                              << QByteArray(R"({"benefit_expires_at":"later"})") << "format";
     QTest::newRow("promo expiry empty") << "redeemPromo" << json

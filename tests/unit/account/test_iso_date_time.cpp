@@ -4,15 +4,25 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 class TestIsoDateTime : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void parse_data();
     void parse();
     void strictFailureIsAFormatFailure();
 };
+
+// A zone whose clocks skip an hour, so that local readings can meet the gap.
+void TestIsoDateTime::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
 
 void TestIsoDateTime::parse_data()
 {
@@ -41,6 +51,7 @@ void TestIsoDateTime::parse_data()
     QTest::newRow("trailing garbage") << "2026-01-31T12:00:00Zjunk" << "none";
     QTest::newRow("offset hour 24") << "2026-01-31T12:00:00+24:00" << "none";
     QTest::newRow("Unix seconds") << "1767225600" << "none";
+    QTest::newRow("zoneless in the hour skipped in spring") << "2026-03-29T02:30:00" << "none";
 }
 
 void TestIsoDateTime::parse()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 const QString accessKey = SessionCopies::kAccessKey;
@@ -46,7 +48,8 @@ private slots:
         _secure = std::make_unique<MemorySecureStore>();
         _dir = std::make_unique<QTemporaryDir>();
         _file = std::make_unique<SessionFileStore>(_dir->path(), _protection);
-        _copies = std::make_unique<SessionCopies>(*_prefs, *_secure, _protection, *_file);
+        _copies = std::make_unique<SessionCopies>(*_prefs, *_secure, _protection, *_file,
+                                                  SessionCopies::Timing{10ms, 10ms});
     }
 
     // ---- Reading ----
@@ -88,6 +91,19 @@ private slots:
         QCOMPARE(awaitTask(_protection.unprotect(*_prefs->text(refreshKey))),
                  QString("file-refresh"));
         QVERIFY(_secure->values().isEmpty());
+    }
+
+    // A keychain that fails once (a dismissed prompt, a time-out) is asked
+    // again before the answer is "no session".
+    void aKeychainFailingOnceIsAskedAgain()
+    {
+        putSecure(sessionNamed("secure"));
+        _secure->readFailure().once();
+        const Log::Tap log;
+        const auto session = awaitTask(_copies->read());
+        QVERIFY(session);
+        QCOMPARE(session->refreshToken, QString("secure-refresh"));
+        QVERIFY(log.contains("reading the session once more"));
     }
 
     void keychainValuesReadBeforeAFailureAreKept()
@@ -159,17 +175,56 @@ private slots:
         QCOMPARE(file->access, QString("new-access"));
     }
 
+    // The caller hears of it, but the other copies are written, and the
+    // session waits in memory (never in a plain file) to be written again.
     void aFailingPreferenceWriteIsTheCallersFailure()
     {
         _prefs->writeFailure().always();
         QVERIFY_THROWS_EXCEPTION(StoreError, awaitTask(_copies->store(sessionNamed("new"))));
-        QVERIFY(_secure->values().isEmpty());
-        QVERIFY(!QFile::exists(_file->path()));
+        QCOMPARE(_secure->values().value(refreshKey), QString("new-refresh"));
+        QCOMPARE(awaitTask(_file->read())->refresh, QString("new-refresh"));
+        QVERIFY(_copies->hasUnsaved());
 
         const Log::Tap log;
         QVERIFY(!awaitTask(_copies->tryStore(sessionNamed("new"))));
         QVERIFY(log.contains("[account] secure storage write failed: access "));
         QVERIFY(!log.contains("new-access"));
+        _prefs->writeFailure().never();
+        QTRY_VERIFY(_prefs->text(refreshKey).has_value());
+        QVERIFY(!_copies->hasUnsaved());
+    }
+
+    // The data protection key lives in the keychain: when it cannot be had
+    // once, the preference copy waits in memory and is written later, unless
+    // a sign-out came first.
+    void aPreferenceCopyThatCouldNotBeProtectedIsWrittenLater_data()
+    {
+        QTest::addColumn<bool>("clearedFirst");
+        QTest::newRow("written once the key is there") << false;
+        QTest::newRow("a sign-out came first") << true;
+    }
+
+    void aPreferenceCopyThatCouldNotBeProtectedIsWrittenLater()
+    {
+        QFETCH(bool, clearedFirst);
+        _protection.protectFailure().once();
+        QVERIFY(!awaitTask(_copies->tryStore(sessionNamed("new"))));
+        QVERIFY(!_prefs->contains(refreshKey));
+        QCOMPARE(_secure->values().value(refreshKey), QString("new-refresh"));
+        QVERIFY(_copies->hasUnsaved());
+        if (clearedFirst) {
+            awaitTask(_copies->clear({}));
+            QVERIFY(!_copies->hasUnsaved());
+            QTest::qWait(50); // past the rewrite's time: nothing comes back
+            QVERIFY(_prefs->keys().isEmpty());
+            QVERIFY(_secure->values().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(_prefs->text(refreshKey).has_value());
+        const QString stored = *_prefs->text(refreshKey);
+        QVERIFY(DataProtection::isProtected(stored));
+        QCOMPARE(awaitTask(_protection.unprotect(stored)), QString("new-refresh"));
+        QVERIFY(!_copies->hasUnsaved());
     }
 
     void aFailingKeychainWriteKeepsTheOtherCopies()

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 ScriptedResponse tokens(const QString &name, int expiresIn = 3600)
@@ -59,7 +61,8 @@ private slots:
         _secure = std::make_unique<MemorySecureStore>();
         _dir = std::make_unique<QTemporaryDir>();
         _file = std::make_unique<SessionFileStore>(_dir->path(), _protection);
-        _copies = std::make_unique<SessionCopies>(*_prefs, *_secure, _protection, *_file);
+        _copies = std::make_unique<SessionCopies>(*_prefs, *_secure, _protection, *_file,
+                                                  SessionCopies::Timing{10ms, 10ms});
         _session = std::make_unique<AccountSession>(*_copies);
         _service = std::make_shared<AccountService>(
             _server->baseUrl().toString(), std::make_shared<UserAgentClient>("korvex-linux/test"));
@@ -217,16 +220,27 @@ private slots:
         QCOMPARE(_server->requests().size(), 1);
     }
 
-    void aRefreshThatCannotBeStoredFailsAndIsNotShared()
+    // The server has rotated the tokens once it answered: a store that fails
+    // must not cost them. They become current and reach the preference copy
+    // once it can be written.
+    void aRefreshThatCannotBeStoredYetKeepsItsTokens()
     {
         _session->adopt(sessionExpiringIn(3600));
         _server->expect("POST", "/v1/auth/refresh", tokens("first"));
         _prefs->writeFailure().once();
-        QVERIFY_THROWS_EXCEPTION(StoreError, awaitTask(_session->refresh()));
-        QCOMPARE(_session->current()->accessToken, QString("old-access"));
+        QCOMPARE(awaitTask(_session->refresh()).accessToken, QString("first-access"));
+        QCOMPARE(_session->current()->refreshToken, QString("first-refresh"));
+        QCOMPARE(_secure->values().value(SessionCopies::kRefreshKey), QString("first-refresh"));
+        const auto preferenceCopy = [this] {
+            const std::optional<QString> stored = _prefs->text(SessionCopies::kRefreshKey);
+            return stored ? awaitTask(_protection.unprotect(*stored)) : QString();
+        };
+        QTRY_COMPARE(preferenceCopy(), QString("first-refresh"));
+        QVERIFY(!_copies->hasUnsaved());
+        // The next refresh sends the new token.
         _server->expect("POST", "/v1/auth/refresh", tokens("second"));
         QCOMPARE(awaitTask(_session->refresh()).accessToken, QString("second-access"));
-        QCOMPARE(_server->requests().size(), 2);
+        QCOMPARE(refreshTokenSent(_server->requests().last()), QString("first-refresh"));
     }
 
     // Signed out while the refresh request is on the wire: its answer must

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 
 // Applies one reading rule to `key` and renders what it gave, so that a table
@@ -33,6 +35,15 @@ QString readWith(const JsonReader &in, const QString &rule, const char *key)
         return in.stringList(key).join(QLatin1Char(','));
     if (rule == QLatin1String("text"))
         return render(in.optionalText(key));
+    const auto instant = [](const QDateTime &date) {
+        return date.isValid() ? date.toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("invalid");
+    };
+    if (rule == QLatin1String("strict date"))
+        return instant(in.requiredDate(key));
+    if (rule == QLatin1String("lenient date")) {
+        const std::optional<QDateTime> date = in.lenientDate(key);
+        return date ? instant(*date) : QStringLiteral("none");
+    }
     qFatal("unknown rule %s", qPrintable(rule));
 }
 
@@ -43,11 +54,20 @@ class JsonReaderTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void rules_data();
     void rules();
     void parseObject_data();
     void parseObject();
 };
+
+// A zone whose clocks skip an hour: a server time read as local would fall
+// into the gap.
+void JsonReaderTest::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
 
 void JsonReaderTest::rules_data()
 {
@@ -84,6 +104,10 @@ void JsonReaderTest::rules_data()
     QTest::newRow("list as object") << "list" << R"({"a":1})" << raises;
     QTest::newRow("text of a string") << "text" << R"("x y")" << "x y";
     QTest::newRow("text of an object") << "text" << R"({"a":[1]})" << R"({"a":[1]})";
+    QTest::newRow("strict date without a zone is UTC")
+        << "strict date" << R"("2026-03-29T02:30:00")" << "2026-03-29T02:30:00.000Z";
+    QTest::newRow("lenient date without a zone is UTC")
+        << "lenient date" << R"("2026-03-29T02:30:00")" << "2026-03-29T02:30:00.000Z";
 }
 
 void JsonReaderTest::rules()

@@ -132,7 +132,7 @@ private slots:
     void startRejectsBadRequests_data();
     void startRejectsBadRequests();
     void restartReplacesRunningTunnel();
-    void desktopVpnHasNoListener();
+    void desktopVpnListensOnLoopbackForTheEndpoint();
 
     void relaysConnectByAddressType_data();
     void relaysConnectByAddressType();
@@ -279,17 +279,30 @@ void EngineSimTest::restartReplacesRunningTunnel()
     QCOMPARE(QCoro::waitFor(client.connectTo(SocksTestClient::ipv4(kSpeedEndpoint), 3)), 0);
 }
 
-void EngineSimTest::desktopVpnHasNoListener()
+// No system-wide tunnel exists here: the way into the speed test endpoint
+// is a loopback listener of its own, whatever the request's listen says.
+void EngineSimTest::desktopVpnListensOnLoopbackForTheEndpoint()
 {
-    QCOMPARE(errorOf(QCoro::waitFor(_bridge->startDesktopVPN(_config()))), QString());
-    QCOMPARE(_bridge->getListenAddr(), QString());
+    QCOMPARE(errorOf(QCoro::waitFor(_bridge->startDesktopVPN(_config(QStringLiteral("0.0.0.0:0"))))),
+             QString());
+    const QString listen = _bridge->getListenAddr();
+    QVERIFY2(QRegularExpression(QStringLiteral("^127\\.0\\.0\\.1:[1-9][0-9]*$")).match(listen).hasMatch(),
+             qPrintable(listen));
     QCOMPARE(_bridge->getConnectionState(), QStringLiteral("connected"));
     const auto stats = _bridge->getStats();
     QVERIFY(stats);
     QVERIFY(stats->connected);
     QCOMPARE(stats->connState, QStringLiteral("connected"));
 
+    SocksTestClient client(listen);
+    QCOMPARE(QCoro::waitFor(client.connectTo(SocksTestClient::ipv4(kSpeedEndpoint), 3)), 0);
+    client.send(testHeader(3));
+    const QByteArray probe("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+    client.send(probe);
+    QCOMPARE(QCoro::waitFor(client.read(8)), probe);
+
     QCOMPARE(errorOf(QCoro::waitFor(_bridge->stopTunnel())), QString());
+    QCOMPARE(_bridge->getListenAddr(), QString());
     QCOMPARE(_bridge->getConnectionState(), QStringLiteral("disconnected"));
     QVERIFY(!_bridge->getStats());
     QCOMPARE(errorOf(QCoro::waitFor(_bridge->stopTunnel())), QString());

@@ -145,6 +145,12 @@ void ScriptedEndpoint::_serveUpload(QTcpSocket *socket)
         *counted += arrived;
         const qint64 blocksNow = std::min<qint64>(*counted / kBlockBytes, script.uploadBlocks);
         _clock.advance(script.blockStep * (blocksNow - blocksBefore));
+        if (script.closeUploadAfterBlocks && blocksNow >= *script.closeUploadAfterBlocks) {
+            *counted = -1;
+            _clock.advance(std::chrono::seconds(10));
+            socket->abort();
+            return;
+        }
         if (blocksNow < script.uploadBlocks)
             return;
         const quint64 count = script.countOverride.value_or(quint64(script.uploadBlocks) * kBlockBytes);

@@ -47,6 +47,9 @@ public:
         std::chrono::milliseconds blockStep{1'000};
         bool sendCount = true;
         std::optional<quint64> countOverride;
+        // The endpoint goes away after this many blocks, and the clock
+        // jumps past the phase's end.
+        std::optional<int> closeUploadAfterBlocks;
     };
 
     explicit ScriptedEndpoint(FakeClock clock, QObject *parent = nullptr);

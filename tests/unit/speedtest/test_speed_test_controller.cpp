@@ -18,8 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
+#include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -58,6 +59,15 @@ struct Screen
     }
 
     void connectTunnel() { awaitTask(tunnel.connect().task()); }
+
+    // One server, connected, its test started and in its download phase.
+    bool runIntoTheDownload()
+    {
+        addServers({QStringLiteral("de1.korvex.net:443")});
+        connectTunnel();
+        controller().start();
+        return waitFor([this] { return controller().phaseName() == QStringLiteral("download"); });
+    }
 
     SpeedTestController &controller()
     {
@@ -117,6 +127,8 @@ private slots:
     void startNeedsAConnectedTunnelAndRunAllTwoServers();
     void allServersRankTheVisitAndStoreOnlySuccesses();
     void stopDuringTheDownloadIsIdleAtOnce();
+    void aStoppedRunNeverEndsALaterOne();
+    void allServersFollowTheServersThroughASync();
     void historyShowsStoredResultsWithTheirTime();
 };
 
@@ -194,12 +206,8 @@ void SpeedTestControllerTest::allServersRankTheVisitAndStoreOnlySuccesses()
 void SpeedTestControllerTest::stopDuringTheDownloadIsIdleAtOnce()
 {
     Screen screen;
-    screen.addServers({QStringLiteral("de1.korvex.net:443")});
-    screen.connectTunnel();
     SpeedTestController &controller = screen.controller();
-
-    controller.start();
-    QVERIFY(waitFor([&] { return controller.phaseName() == QStringLiteral("download"); }));
+    QVERIFY(screen.runIntoTheDownload());
     QCOMPARE(controller.chipStates(), (QStringList{"done", "active", "idle"}));
     controller.stop();
 
@@ -215,6 +223,60 @@ void SpeedTestControllerTest::stopDuringTheDownloadIsIdleAtOnce()
     QVERIFY(waitFor([&] { return controller.history()->count() == 1; }));
     QVERIFY(controller.hasLatest());
     QCOMPARE(controller.phaseName(), QStringLiteral("idle"));
+}
+
+void SpeedTestControllerTest::aStoppedRunNeverEndsALaterOne()
+{
+    Screen screen;
+    SpeedTestController &controller = screen.controller();
+    QVERIFY(screen.runIntoTheDownload());
+    controller.stop();
+    controller.start();
+    QVERIFY(controller.running());
+
+    // The stopped run ends first, in the background; the new one is "Done"
+    // only once its own result is in.
+    QVERIFY(waitFor([&] { return !controller.running(); }));
+    QCOMPARE(controller.phaseName(), QStringLiteral("done"));
+    QCOMPARE(controller.leaderboard()->count(), 2);
+    QCOMPARE(controller.history()->count(), 2);
+}
+
+// The list the run began with is not the list it ends with: a server the
+// account no longer delivers is skipped, and each test runs on the server it
+// names.
+void SpeedTestControllerTest::allServersFollowTheServersThroughASync()
+{
+    Screen screen;
+    const auto config = [](const QString &server) {
+        TunnelConfig managed;
+        managed.server = server;
+        return managed;
+    };
+    const QString de = QStringLiteral("de1.korvex.net:443");
+    const QString nl = QStringLiteral("nl1.korvex.net:443");
+    const QString fi = QStringLiteral("fi1.korvex.net:443");
+    awaitTask(screen.tunnel.syncManagedConfigs({config(de), config(nl), config(fi)}).task());
+    screen.connectTunnel();
+    SpeedTestController &controller = screen.controller();
+
+    controller.runAll();
+    QVERIFY(controller.running());
+    awaitTask(screen.tunnel.syncManagedConfigs({config(de), config(fi)}).task());
+    QVERIFY(waitFor([&] { return !controller.running(); }));
+
+    QStringList started;
+    for (const FakeEngine::Call &call : screen.engine.calls()) {
+        if (call.exportName == QStringLiteral("startTunnel"))
+            started << TunnelConfig::fromMap(nlohmann::ordered_json::parse(call.args.first().toStdString())).server;
+    }
+    QCOMPARE(started, (QStringList{de, fi}));
+    QStringList tested;
+    for (int row = 0; row < controller.leaderboard()->count(); ++row)
+        tested << roleOf(controller.leaderboard(), row, SpeedTestResultListModel::TitleRole).toString();
+    tested.sort();
+    QCOMPARE(tested, (QStringList{"de1.korvex.net", "fi1.korvex.net"}));
+    QCOMPARE(screen.tunnel.activeServer(), fi);
 }
 
 void SpeedTestControllerTest::historyShowsStoredResultsWithTheirTime()

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -125,6 +126,7 @@ class SpeedTestServiceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void successfulRunSpeaksSocksAndStoresTheResult();
     void failuresEndTheRunAndStoreNothing_data();
     void failuresEndTheRunAndStoreNothing();
@@ -135,12 +137,22 @@ private slots:
     void downloadReportsWindowsAtMostFourTimesASecond();
     void uploadUsesTheEndpointsCount_data();
     void uploadUsesTheEndpointsCount();
+    void anUploadTheEndpointCutShortIsAnError();
     void historyKeepsTheLatestTenNewestFirst();
     void historyOutOfReachIsNotOverwritten();
     void readingTheStoredHistory_data();
     void readingTheStoredHistory();
+    void storedTimeReadsBackExactly_data();
+    void storedTimeReadsBackExactly();
     void storedFormKeepsKeyOrderAndFloats();
 };
+
+// A zone that changes its clocks twice a year, so that local times can repeat.
+void SpeedTestServiceTest::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
 
 void SpeedTestServiceTest::successfulRunSpeaksSocksAndStoresTheResult()
 {
@@ -358,6 +370,22 @@ void SpeedTestServiceTest::uploadUsesTheEndpointsCount()
     QVERIFY(sample.uploadPeakMbps > 0);
 }
 
+// Bytes written into a connection that has gone never left: a figure made of
+// them would be what nothing carried.
+void SpeedTestServiceTest::anUploadTheEndpointCutShortIsAnError()
+{
+    Stand stand;
+    stand.endpoint.script.closeUploadAfterBlocks = 2;
+    const Outcome outcome = stand.run();
+
+    QCOMPARE(outcome.results.size(), 1);
+    const SpeedTestSample sample = outcome.results.first().sample;
+    QVERIFY(sample.error);
+    QCOMPARE(sample.uploadMbps, 0.0);
+    QCOMPARE(outcome.last(), (SpeedTestProgress{SpeedTestPhase::error, 0, 0}));
+    QVERIFY(stand.service().loadHistory().isEmpty());
+}
+
 void SpeedTestServiceTest::historyKeepsTheLatestTenNewestFirst()
 {
     Stand stand;
@@ -436,6 +464,31 @@ void SpeedTestServiceTest::readingTheStoredHistory()
     QVERIFY(!result.sample.error);
 }
 
+// A result stored and read again names the same instant, wherever it falls.
+void SpeedTestServiceTest::storedTimeReadsBackExactly_data()
+{
+    QTest::addColumn<QDateTime>("finished");
+
+    const auto utc = [](const char *text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODateWithMs); };
+    QTest::newRow("an ordinary afternoon") << utc("2025-03-01T13:05:09.123Z");
+    // 02:30 local, twice: first in summer time, then again an hour later.
+    QTest::newRow("the repeated hour, first pass") << utc("2025-10-26T00:30:00Z");
+    QTest::newRow("the repeated hour, second pass") << utc("2025-10-26T01:30:00Z");
+    // Local time is already in year 10000 here.
+    QTest::newRow("the last hour of year 9999") << utc("9999-12-31T23:30:00Z");
+}
+
+void SpeedTestServiceTest::storedTimeReadsBackExactly()
+{
+    QFETCH(QDateTime, finished);
+    QVERIFY(finished.isValid());
+
+    const SpeedTestResult result{finished, QStringLiteral("de1"), QStringLiteral("de1:443"), {}};
+    const QDateTime readTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const SpeedTestResult back = SpeedTestResult::fromJson(result.toJson(), readTime);
+    QCOMPARE(back.timestamp.toMSecsSinceEpoch(), finished.toMSecsSinceEpoch());
+}
+
 void SpeedTestServiceTest::storedFormKeepsKeyOrderAndFloats()
 {
     SpeedTestResult result{QDateTime(QDate(2025, 3, 1), QTime(14, 5, 9, 123)), QStringLiteral("de1"),
@@ -443,7 +496,7 @@ void SpeedTestServiceTest::storedFormKeepsKeyOrderAndFloats()
     result.sample.downloadMbps = 93;
     result.sample.jitterMs = 2.5;
     QCOMPARE(QString::fromStdString(result.toJson().dump()),
-             QStringLiteral(R"({"timestamp":"2025-03-01T14:05:09.123000","server_label":"de1",)"
+             QStringLiteral(R"({"timestamp":"2025-03-01T14:05:09.123000+01:00","server_label":"de1",)"
                             R"("server_address":"de1:443","sample":{"download_mbps":93.0,)"
                             R"("download_peak_mbps":0.0,"upload_mbps":0.0,"upload_peak_mbps":0.0,)"
                             R"("latency_ms":0.0,"jitter_ms":2.5}})"));

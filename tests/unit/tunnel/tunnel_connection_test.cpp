@@ -57,12 +57,14 @@ private slots:
     void disconnectOnConnectingNotificationRacesAhead();
     void presenceCheck_data();
     void presenceCheck();
+    void selectionGoneDuringPresenceCheck_data();
+    void selectionGoneDuringPresenceCheck();
     void startThatNeverReturnsTimesOut_data();
     void startThatNeverReturnsTimesOut();
     void lateSuccessAfterTimeOutIsStopped();
     void lateSuccessLeavesNewerAttemptAlone();
     void statisticsTicksMoveTheState();
-    void failingStopKeepsDisconnecting();
+    void failingStopEndsInErrorFromWhichTheUserCanConnect();
     void toggleFollowsTheState();
     void autoConnectAtMostOnce_data();
     void autoConnectAtMostOnce();
@@ -271,6 +273,34 @@ void TunnelConnectionTest::presenceCheck()
         QCOMPARE(rig.tunnel->lastError(), QStringLiteral("biometric_required_canceled"));
 }
 
+void TunnelConnectionTest::selectionGoneDuringPresenceCheck_data()
+{
+    QTest::addColumn<bool>("signOut");
+    QTest::newRow("signed out while asked") << true;
+    QTest::newRow("a sync delivered no servers") << false;
+}
+
+void TunnelConnectionTest::selectionGoneDuringPresenceCheck()
+{
+    QFETCH(bool, signOut);
+    TunnelRig rig;
+    rig.run(rig.tunnel->syncManagedConfigs({TunnelRig::config(QStringLiteral("h1:443"))}));
+    QVERIFY(rig.tunnel->hasSelection());
+    FakeConnectLock lock;
+    lock.whileAsking = [&] {
+        const AsyncOperation emptied =
+            signOut ? rig.tunnel->resetAccountState() : rig.tunnel->syncManagedConfigs({});
+        Q_UNUSED(emptied)
+    };
+    rig.tunnel->setConnectLock(&lock);
+    rig.run(rig.tunnel->connect());
+
+    QCOMPARE(lock.asked, 1);
+    QCOMPARE(rig.states, (States{TunnelState::Connecting, TunnelState::Error}));
+    QCOMPARE(rig.tunnel->lastError(), QStringLiteral("No server selected"));
+    QCOMPARE(rig.engine.callCount(startTunnel) + rig.engine.callCount(startDesktopVPN), 0);
+}
+
 void TunnelConnectionTest::startThatNeverReturnsTimesOut_data()
 {
     QTest::addColumn<bool>("desktopVpn");
@@ -387,16 +417,24 @@ void TunnelConnectionTest::statisticsTicksMoveTheState()
     QCOMPARE(rig.engine.callCount(QStringLiteral("getStats")), polls);
 }
 
-void TunnelConnectionTest::failingStopKeepsDisconnecting()
+void TunnelConnectionTest::failingStopEndsInErrorFromWhichTheUserCanConnect()
 {
     TunnelRig rig;
     rig.addServers({QStringLiteral("h1:443")});
     rig.run(rig.tunnel->connect());
     rig.engine.fail(stopTunnel, QStringLiteral("engine gone"));
+    // The caller still hears of the failure.
     QVERIFY_THROWS_EXCEPTION(std::exception, rig.run(rig.tunnel->disconnect()));
-    QCOMPARE(rig.tunnel->state(), TunnelState::Disconnecting);
-    // The next attempt is not blocked by the failed one.
+    QCOMPARE(rig.tunnel->state(), TunnelState::Error);
+    QCOMPARE(rig.tunnel->lastError(), QStringLiteral("engine gone"));
+    QVERIFY(!rig.tunnel->hasStats());
+    QVERIFY(!rig.tunnel->connectedSince().isValid());
+
+    // The power button connects again from there.
     rig.engine.answer(stopTunnel, QString());
+    rig.run(rig.tunnel->toggle());
+    QCOMPARE(rig.tunnel->state(), TunnelState::Connected);
+    QCOMPARE(rig.engine.callCount(startTunnel), 2);
     rig.run(rig.tunnel->disconnect());
     QCOMPARE(rig.tunnel->state(), TunnelState::Disconnected);
 }

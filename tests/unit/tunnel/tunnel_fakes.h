@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <stdexcept>
 
 // A clock that only moves when the test moves it.
@@ -45,6 +46,8 @@ public:
     bool throws = false;
     int asked = 0;
     QString lastReason;
+    // Runs while the user is being asked, before the answer.
+    std::function<void()> whileAsking;
 
     bool requireBiometricOnConnect() const override { return required; }
 
@@ -52,6 +55,8 @@ public:
     {
         ++asked;
         lastReason = reason;
+        if (whileAsking)
+            whileAsking();
         if (throws)
             throw std::runtime_error("presence check unavailable");
         co_return answer;

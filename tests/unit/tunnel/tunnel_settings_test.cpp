@@ -58,6 +58,7 @@ private slots:
     void plainSavedListIsReadAndRewrittenProtected();
     void unreadableSavedListStopsTheLoad_data();
     void unreadableSavedListStopsTheLoad();
+    void anUnreadableSavedListIsKeptUntilItCanBeRead();
     void favouritesComeFirstAndKeepSelectionAndLatency();
     void syncMergesManagedConfigs();
     void syncFollowsTheSelection_data();
@@ -240,6 +241,35 @@ void TunnelSettingsTest::unreadableSavedListStopsTheLoad()
     QVERIFY(tap.contains(QStringLiteral("[tunnel_provider] loadConfig stopped: ")));
     // The unreadable value is left for a later version or a repaired keyring.
     QCOMPARE(rig.prefs.text(TunnelProvider::savedConfigsKey), stored);
+}
+
+// Unreadable at start (the keyring was locked): the account's next sync must
+// not write over the user's own servers, which come back once it can be read.
+void TunnelSettingsTest::anUnreadableSavedListIsKeptUntilItCanBeRead()
+{
+    TunnelRig rig;
+    rig.addServers({QStringLiteral("mine:443")});
+    rig.run(rig.tunnel->syncManagedConfigs({TunnelRig::config(QStringLiteral("dropped:443"))}));
+    const std::optional<QString> stored = rig.prefs.text(TunnelProvider::savedConfigsKey);
+    QVERIFY(stored);
+    rig.protection.unprotectFailure().always();
+    rig.build();
+    rig.run(rig.tunnel->loadConfig());
+    QVERIFY(rig.tunnel->configs().isEmpty());
+
+    rig.run(rig.tunnel->syncManagedConfigs({TunnelRig::config(QStringLiteral("new:443"))}));
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), QStringList{QStringLiteral("new:443")});
+    QCOMPARE(rig.prefs.text(TunnelProvider::savedConfigsKey), stored);
+
+    rig.protection.unprotectFailure().never();
+    rig.run(rig.tunnel->syncManagedConfigs({TunnelRig::config(QStringLiteral("new:443"))}));
+    const QStringList merged{QStringLiteral("new:443"), QStringLiteral("mine:443")};
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), merged);
+    QVERIFY(rig.tunnel->isManaged(QStringLiteral("new:443")));
+    QVERIFY(!rig.tunnel->isManaged(QStringLiteral("mine:443")));
+    rig.build();
+    rig.run(rig.tunnel->loadConfig());
+    QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), merged);
 }
 
 void TunnelSettingsTest::favouritesComeFirstAndKeepSelectionAndLatency()
