@@ -11,8 +11,8 @@ KorvexCard {
     padding: 0
 
     readonly property alias dnsPicker: dnsPicker
-    readonly property bool ipv6Locked: TunnelProvider.stateName === "connected"
-                                       || TunnelProvider.stateName === "connecting"
+    readonly property bool ipv6Locked: TunnelProvider.state === TunnelState.Connected
+                                       || TunnelProvider.state === TunnelState.Connecting
 
     ColumnLayout {
         width: parent.width

@@ -10,9 +10,9 @@ Rectangle {
     id: banner
     objectName: "killSwitchBanner"
 
-    readonly property string tunnelState: TunnelProvider.stateName
-    readonly property bool shown: TunnelProvider.killSwitch && tunnelState !== "connected"
-                                  && tunnelState !== "connecting"
+    readonly property int tunnelState: TunnelProvider.state
+    readonly property bool shown: TunnelProvider.killSwitch && tunnelState !== TunnelState.Connected
+                                  && tunnelState !== TunnelState.Connecting
 
     // The two dialogs, for whoever needs to reach them (tests, tours).
     readonly property alias explainDialog: explainDialog
