@@ -267,6 +267,8 @@ TestCase {
     function test_failedProbesAndBestLatency() {
         Rig.holdProbes(true)
         const view = openLocations()
+        // Only the releases below may end a probe: a loaded machine must not reach the limit first.
+        view.controller.probeLimitMs = 60000
         view.controller.countries.toggle("nl")
         mouseClick(Find.named(view, "pingButton"))
         // Every probe fails: the rows say so, the header shows nothing.

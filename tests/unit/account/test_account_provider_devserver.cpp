@@ -214,8 +214,8 @@ private slots:
         QDirIterator files(_home->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            if (path == _server->stateFile())
-                continue; // the server's own database, not the client's
+            if (path.startsWith(_server->stateFile()))
+                continue; // the server's own database and its save temporaries, not the client's
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray content = file.readAll();
