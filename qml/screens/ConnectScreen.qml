@@ -18,7 +18,11 @@ Item {
 
     readonly property bool wide: Window.width >= 720
     readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
     readonly property bool connected: tunnelState === TunnelState.Connected
+    // qmllint enable unqualified
 
     // The selected configuration.
     readonly property string activeServer: TunnelProvider.activeServer
@@ -44,9 +48,11 @@ Item {
     // Screen readers hear the state change wherever the focus is, and why
     // it failed (the strip of the other pages says the same).
     Announcer {
+        // qmllint disable unqualified
         text: page.tunnelState === TunnelState.Error && TunnelProvider.lastError.length > 0
               ? TunnelProvider.statusText + ": " + TunnelProvider.errorText
               : TunnelProvider.statusText
+        // qmllint enable unqualified
     }
 
     // The uptime ticker exists only while connected.
@@ -114,10 +120,12 @@ Item {
                     objectName: "statusLabel"
                     Layout.alignment: Qt.AlignHCenter
                     text: TunnelProvider.statusText
+                    // qmllint disable unqualified
                     color: page.tunnelState === TunnelState.Connected ? KorvexTheme.primary
                          : page.tunnelState === TunnelState.Error ? KorvexTheme.error
                          : page.tunnelState === TunnelState.Disconnected ? KorvexTheme.textOnSurfaceVariant
                          : KorvexTheme.amber
+                    // qmllint enable unqualified
                     font.pixelSize: 20
                     font.weight: Font.Bold
                     Accessible.role: Accessible.StaticText

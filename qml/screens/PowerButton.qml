@@ -19,6 +19,9 @@ AbstractButton {
     property string stateText
 
     readonly property color stateColor: {
+        // The linter of this Qt release cannot reach the TunnelState enum (a
+        // gadget's, exported under an upper-case name); the engine does.
+        // qmllint disable unqualified
         switch (tunnelState) {
         case TunnelState.Connecting:
         case TunnelState.Disconnecting:
@@ -29,10 +32,13 @@ AbstractButton {
             return KorvexTheme.error
         default:
             return KorvexTheme.textOnSurfaceVariant
+        // qmllint enable unqualified
         }
     }
+    // qmllint disable unqualified
     readonly property bool busy: tunnelState === TunnelState.Connecting
                                  || tunnelState === TunnelState.Disconnecting
+    // qmllint enable unqualified
 
     implicitWidth: 132
     implicitHeight: 132
@@ -48,7 +54,9 @@ AbstractButton {
     background: Item {
         // The soft glow while connected: rings fading outwards, drawn once.
         Repeater {
+            // qmllint disable unqualified
             model: button.tunnelState === TunnelState.Connected ? 9 : 0
+            // qmllint enable unqualified
             delegate: Rectangle {
                 required property int index
                 readonly property real grow: 4 + index * 4

@@ -14,6 +14,9 @@ Rectangle {
     signal tapped()
 
     readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
     readonly property bool shown: tunnelState === TunnelState.Connecting
                                   || tunnelState === TunnelState.Disconnecting
                                   || tunnelState === TunnelState.Error
@@ -29,6 +32,7 @@ Rectangle {
             return TunnelProvider.errorText
         return ""
     }
+    // qmllint enable unqualified
 
     visible: shown
     implicitHeight: shown ? 44 : 0
@@ -86,7 +90,9 @@ Rectangle {
         FlatButton {
             id: action
             objectName: bar.failed ? "statusRetry" : "statusCancel"
+            // qmllint disable unqualified
             visible: bar.tunnelState === TunnelState.Connecting || bar.failed
+            // qmllint enable unqualified
             text: bar.failed ? qsTrId("retry") : qsTrId("cancel")
             Accessible.name: text
             Accessible.onPressAction: action.clicked()

@@ -11,8 +11,12 @@ Rectangle {
     objectName: "killSwitchBanner"
 
     readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
     readonly property bool shown: TunnelProvider.killSwitch && tunnelState !== TunnelState.Connected
                                   && tunnelState !== TunnelState.Connecting
+    // qmllint enable unqualified
 
     // The two dialogs, for whoever needs to reach them (tests, tours).
     readonly property alias explainDialog: explainDialog
