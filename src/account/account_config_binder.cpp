@@ -154,7 +154,7 @@ void AccountConfigBinder::_subscribe()
 {
     disconnect(_accountListener);
     disconnect(_tunnelListener);
-    _accountListener = connect(_account, &AccountProvider::changed, this,
+    _accountListener = connect(_account, &AccountProvider::configChanged, this,
                                &AccountConfigBinder::_applyIfReady);
     // Only the list matters here, never the connection's every-second
     // statistics; queued, so that a change is handled once the operation
