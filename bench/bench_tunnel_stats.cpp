@@ -8,6 +8,7 @@
 
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
+#include "engine/stats_stream.h"
 #include "platform/data_protection.h"
 #include "platform/preference_store.h"
 #include "tunnel/tunnel_provider.h"
@@ -69,13 +70,21 @@ int main(int argc, char *argv[])
 
     int seen = 0;
     QElapsedTimer clock;
-    QObject::connect(&tunnel, &TunnelProvider::changed, &app, [&] {
-        if (!tunnel.hasStats())
-            return;
+    // A tick notifies only when the figures move, and an idle tunnel's do
+    // not: the ticks are counted on the model's own stream, after the
+    // model's handler, from the first figures on.
+    auto countTick = [&] {
         if (seen++ == 0)
             clock.start();
         if (seen == ticks + 1)
             app.quit();
+    };
+    QObject::connect(&tunnel, &TunnelProvider::statsChanged, &app, [&] {
+        if (seen > 0 || !tunnel.hasStats())
+            return;
+        if (auto *stream = tunnel.findChild<StatsStream *>())
+            QObject::connect(stream, &StatsStream::stats, &app, countTick);
+        countTick();
     });
     QTimer::singleShot(0, &app, [&] {
         tunnel.addConfig(config);

@@ -17,8 +17,12 @@ Item {
     signal openSetupWizard()
 
     readonly property bool wide: Window.width >= 720
-    readonly property string tunnelState: TunnelProvider.stateName
-    readonly property bool connected: tunnelState === "connected"
+    readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
+    readonly property bool connected: tunnelState === TunnelState.Connected
+    // qmllint enable unqualified
 
     // The selected configuration.
     readonly property string activeServer: TunnelProvider.activeServer
@@ -42,30 +46,14 @@ Item {
             page.goToRoutes()
     }
 
-    function statusText(state) {
-        switch (state) {
-        case "connecting": return qsTrId("connecting")
-        case "connected": return qsTrId("connected")
-        case "disconnecting": return qsTrId("disconnecting")
-        case "error": return qsTrId("error")
-        default: return qsTrId("notConnected")
-        }
-    }
-
-    // Why the tunnel failed, in words (the strip of the other pages says the same).
-    function failureText(code) {
-        if (code === "no_network_permission")
-            return qsTrId("noNetworkPermission")
-        if (code === "biometric_required_canceled")
-            return qsTrId("biometricRequiredCanceled")
-        return code
-    }
-
-    // Screen readers hear the state change wherever the focus is.
+    // Screen readers hear the state change wherever the focus is, and why
+    // it failed (the strip of the other pages says the same).
     Announcer {
-        text: page.tunnelState === "error" && TunnelProvider.lastError.length > 0
-              ? qsTrId("error") + ": " + page.failureText(TunnelProvider.lastError)
-              : page.statusText(page.tunnelState)
+        // qmllint disable unqualified
+        text: page.tunnelState === TunnelState.Error && TunnelProvider.lastError.length > 0
+              ? TunnelProvider.statusText + ": " + TunnelProvider.errorText
+              : TunnelProvider.statusText
+        // qmllint enable unqualified
     }
 
     // The uptime ticker exists only while connected.
@@ -103,7 +91,7 @@ Item {
             Layout.maximumWidth: 360
             Layout.alignment: Qt.AlignHCenter
             visible: TunnelProvider.hasSelection
-            server: page.activeServer
+            host: page.activeHost
             transport: page.activeTransport
             countryCode: page.countryCode
             cityName: page.cityName
@@ -125,18 +113,20 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: 8
                     tunnelState: page.tunnelState
-                    stateText: page.statusText(page.tunnelState)
+                    stateText: TunnelProvider.statusText
                     onClicked: page.powerPressed()
                 }
 
                 Label {
                     objectName: "statusLabel"
                     Layout.alignment: Qt.AlignHCenter
-                    text: page.statusText(page.tunnelState)
-                    color: page.tunnelState === "connected" ? KorvexTheme.primary
-                         : page.tunnelState === "error" ? KorvexTheme.error
-                         : page.tunnelState === "disconnected" ? KorvexTheme.textOnSurfaceVariant
+                    text: TunnelProvider.statusText
+                    // qmllint disable unqualified
+                    color: page.tunnelState === TunnelState.Connected ? KorvexTheme.primary
+                         : page.tunnelState === TunnelState.Error ? KorvexTheme.error
+                         : page.tunnelState === TunnelState.Disconnected ? KorvexTheme.textOnSurfaceVariant
                          : KorvexTheme.amber
+                    // qmllint enable unqualified
                     font.pixelSize: 20
                     font.weight: Font.Bold
                     Accessible.role: Accessible.StaticText

@@ -11,8 +11,12 @@ KorvexCard {
     padding: 0
 
     readonly property alias dnsPicker: dnsPicker
-    readonly property bool ipv6Locked: TunnelProvider.stateName === "connected"
-                                       || TunnelProvider.stateName === "connecting"
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
+    readonly property bool ipv6Locked: TunnelProvider.state === TunnelState.Connected
+                                       || TunnelProvider.state === TunnelState.Connecting
+    // qmllint enable unqualified
 
     ColumnLayout {
         width: parent.width

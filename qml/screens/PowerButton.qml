@@ -13,24 +13,32 @@ AbstractButton {
     id: button
     objectName: "powerButton"
 
-    required property string tunnelState
+    // A TunnelState value.
+    required property int tunnelState
     // The state in words, for screen readers.
-    property string stateText: tunnelState
+    property string stateText
 
     readonly property color stateColor: {
+        // The linter of this Qt release cannot reach the TunnelState enum (a
+        // gadget's, exported under an upper-case name); the engine does.
+        // qmllint disable unqualified
         switch (tunnelState) {
-        case "connecting":
-        case "disconnecting":
+        case TunnelState.Connecting:
+        case TunnelState.Disconnecting:
             return KorvexTheme.amber
-        case "connected":
+        case TunnelState.Connected:
             return KorvexTheme.primary
-        case "error":
+        case TunnelState.Error:
             return KorvexTheme.error
         default:
             return KorvexTheme.textOnSurfaceVariant
+        // qmllint enable unqualified
         }
     }
-    readonly property bool busy: tunnelState === "connecting" || tunnelState === "disconnecting"
+    // qmllint disable unqualified
+    readonly property bool busy: tunnelState === TunnelState.Connecting
+                                 || tunnelState === TunnelState.Disconnecting
+    // qmllint enable unqualified
 
     implicitWidth: 132
     implicitHeight: 132
@@ -46,7 +54,9 @@ AbstractButton {
     background: Item {
         // The soft glow while connected: rings fading outwards, drawn once.
         Repeater {
-            model: button.tunnelState === "connected" ? 9 : 0
+            // qmllint disable unqualified
+            model: button.tunnelState === TunnelState.Connected ? 9 : 0
+            // qmllint enable unqualified
             delegate: Rectangle {
                 required property int index
                 readonly property real grow: 4 + index * 4

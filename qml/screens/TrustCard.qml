@@ -9,7 +9,8 @@ KorvexCard {
     id: card
     objectName: "trustCard"
 
-    required property string server
+    // The selected configuration's host, as the tunnel model reads it.
+    required property string host
     required property string transport
     // The location path's country code and city name, "" when unknown.
     required property string countryCode
@@ -17,11 +18,6 @@ KorvexCard {
     required property bool trafficLog
     // The latency in ms; undefined while unknown.
     required property var latency
-
-    readonly property string host: {
-        const colon = server.indexOf(":")
-        return colon < 0 ? server : server.substring(0, colon)
-    }
 
     // 104 as a rule; more where a language's captions are longer, up to a
     // limit that leaves the values their room on a narrow card. It depends

@@ -13,29 +13,26 @@ Rectangle {
 
     signal tapped()
 
-    readonly property string tunnelState: TunnelProvider.stateName
-    readonly property bool shown: tunnelState === "connecting" || tunnelState === "disconnecting"
-                                  || tunnelState === "error"
-    readonly property bool failed: tunnelState === "error"
+    readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
+    readonly property bool shown: tunnelState === TunnelState.Connecting
+                                  || tunnelState === TunnelState.Disconnecting
+                                  || tunnelState === TunnelState.Error
+    readonly property bool failed: tunnelState === TunnelState.Error
     readonly property string text: {
-        if (tunnelState === "connecting") {
+        if (tunnelState === TunnelState.Connecting) {
             const label = TunnelProvider.activeLabel
-            return label.length > 0 ? qsTrId("connecting") + " · " + label : qsTrId("connecting")
+            return label.length > 0 ? TunnelProvider.statusText + " · " + label : TunnelProvider.statusText
         }
-        if (tunnelState === "disconnecting")
-            return qsTrId("disconnecting")
+        if (tunnelState === TunnelState.Disconnecting)
+            return TunnelProvider.statusText
         if (failed)
-            return bar.errorText(TunnelProvider.lastError)
+            return TunnelProvider.errorText
         return ""
     }
-
-    function errorText(code) {
-        if (code === "no_network_permission")
-            return qsTrId("noNetworkPermission")
-        if (code === "biometric_required_canceled")
-            return qsTrId("biometricRequiredCanceled")
-        return code.length > 0 ? code : qsTrId("error")
-    }
+    // qmllint enable unqualified
 
     visible: shown
     implicitHeight: shown ? 44 : 0
@@ -93,7 +90,9 @@ Rectangle {
         FlatButton {
             id: action
             objectName: bar.failed ? "statusRetry" : "statusCancel"
-            visible: bar.tunnelState === "connecting" || bar.failed
+            // qmllint disable unqualified
+            visible: bar.tunnelState === TunnelState.Connecting || bar.failed
+            // qmllint enable unqualified
             text: bar.failed ? qsTrId("retry") : qsTrId("cancel")
             Accessible.name: text
             Accessible.onPressAction: action.clicked()

@@ -10,9 +10,13 @@ Rectangle {
     id: banner
     objectName: "killSwitchBanner"
 
-    readonly property string tunnelState: TunnelProvider.stateName
-    readonly property bool shown: TunnelProvider.killSwitch && tunnelState !== "connected"
-                                  && tunnelState !== "connecting"
+    readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
+    readonly property bool shown: TunnelProvider.killSwitch && tunnelState !== TunnelState.Connected
+                                  && tunnelState !== TunnelState.Connecting
+    // qmllint enable unqualified
 
     // The two dialogs, for whoever needs to reach them (tests, tours).
     readonly property alias explainDialog: explainDialog

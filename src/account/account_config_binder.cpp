@@ -156,8 +156,11 @@ void AccountConfigBinder::_subscribe()
     disconnect(_tunnelListener);
     _accountListener = connect(_account, &AccountProvider::configChanged, this,
                                &AccountConfigBinder::_applyIfReady);
-    _tunnelListener = connect(_tunnel, &TunnelProvider::changed, this,
-                              &AccountConfigBinder::_applyIfReady);
+    // Only the list matters here, never the connection's every-second
+    // statistics; queued, so that a change is handled once the operation
+    // that made it (a reset, a sync) has finished its own writes.
+    _tunnelListener = connect(_tunnel, &TunnelProvider::configsChanged, this,
+                              &AccountConfigBinder::_applyIfReady, Qt::QueuedConnection);
     _subscribed = true;
 }
 
@@ -210,8 +213,8 @@ bool AccountConfigBinder::_signingOut() const
 
 void AccountConfigBinder::_refreshConfig()
 {
-    // One at a time: the tunnel model notifies every second while connected,
-    // and each of those would otherwise ask again while a config is missing.
+    // One at a time: every notification would otherwise ask again while a
+    // config is missing.
     if (!_account || _refreshRunning || _signingOut())
         return;
     _runRefresh();

@@ -24,9 +24,9 @@
 // root gate creates one while the user is signed in and the app unlocked, and
 // destroys it when that branch goes; it shows nothing.
 //
-// Triggers: the first frame after creation, every change notification of
-// either model, a periodic refresh, and the app coming back to the
-// foreground. A hand-over is skipped when the config's change tag was already
+// Triggers: the first frame after creation, the account's change
+// notifications, a change of the tunnel's configuration list, a periodic
+// refresh, and the app coming back to the foreground. A hand-over is skipped when the config's change tag was already
 // applied and the tunnel model still holds what it was given.
 class AccountConfigBinder : public QObject, public QQmlParserStatus
 {

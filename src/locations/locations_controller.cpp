@@ -4,6 +4,7 @@
 #include "engine/korvex_bridge.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
+#include "tunnel/latency_probe.h"
 #include "tunnel/task_future.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/log.h"
@@ -18,8 +19,6 @@ const QString loadingState = QStringLiteral("loading");
 const QString failedState = QStringLiteral("failed");
 const QString emptyState = QStringLiteral("empty");
 const QString readyState = QStringLiteral("ready");
-const QString timeoutError = QStringLiteral("timeout");
-const QString probeError = QStringLiteral("error");
 
 bool isPaidPlan(const QString &plan)
 {
@@ -35,8 +34,7 @@ struct LocationsController::PingPass
 {
     QList<LocationListModel::ProbeTarget> targets;
     qsizetype cursor = 0;
-    KorvexBridge *bridge = nullptr;
-    std::chrono::milliseconds limit;
+    LatencyProbe probe;
 };
 
 LocationsController::LocationsController(QObject *parent)
@@ -190,7 +188,7 @@ QCoro::Task<> LocationsController::refreshPings()
         _setPinging(false);
         co_return;
     }
-    auto pass = std::make_shared<PingPass>(PingPass{targets, 0, _bridge, _probeLimit});
+    auto pass = std::make_shared<PingPass>(PingPass{targets, 0, LatencyProbe(*_bridge, _probeLimit)});
     std::vector<QCoro::Task<>> workers;
     for (int i = 0; i < probeWorkers; ++i)
         workers.push_back(_pingWorker(self, pass));
@@ -208,26 +206,11 @@ QCoro::Task<> LocationsController::_pingWorker(QPointer<LocationsController> sel
         if (index >= pass->targets.size())
             co_return;
         const LocationListModel::ProbeTarget target = pass->targets.at(index);
-        QCoro::Task<ConnectionTestResult> probing = _probe(pass->bridge, target.host, pass->limit);
-        const ConnectionTestResult result = co_await std::move(probing);
+        QCoro::Task<int> probing = pass->probe.measure(LatencyProbe::Target::host(target.host));
+        const int latency = co_await std::move(probing);
         if (!self)
             co_return;
-        const bool failed = (result.error && !result.error->isEmpty()) || result.latencyMs < 0;
-        self->_countries->setLatency(target.serverId, failed ? -1 : result.latencyMs);
-    }
-}
-
-QCoro::Task<ConnectionTestResult> LocationsController::_probe(KorvexBridge *bridge, QString host,
-                                                              std::chrono::milliseconds limit)
-{
-    try {
-        const QFuture<ConnectionTestResult> probe =
-            TaskFuture::start(bridge->testConnection(host, QString(), QString()));
-        QCoro::Task<std::optional<ConnectionTestResult>> limited = TaskFuture::within(probe, limit);
-        const std::optional<ConnectionTestResult> result = co_await std::move(limited);
-        co_return result.value_or(ConnectionTestResult{ConnectionTestResult::noLatency, timeoutError});
-    } catch (...) {
-        co_return ConnectionTestResult{ConnectionTestResult::noLatency, probeError};
+        self->_countries->setLatency(target.serverId, latency);
     }
 }
 

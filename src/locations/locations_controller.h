@@ -2,7 +2,6 @@
 
 #include "account/location_country.h"
 #include "account/location_selection.h"
-#include "engine/connection_test_result.h"
 #include "locations/location_list_model.h"
 
 #include <QCoroTask>
@@ -96,8 +95,6 @@ private:
     void _setPinging(bool pinging);
     static QCoro::Task<> _pingWorker(QPointer<LocationsController> self,
                                      std::shared_ptr<PingPass> pass);
-    static QCoro::Task<ConnectionTestResult> _probe(KorvexBridge *bridge, QString host,
-                                                    std::chrono::milliseconds limit);
     static QCoro::Task<> _reconnect(QPointer<AccountProvider> account,
                                     QPointer<TunnelProvider> tunnel);
 

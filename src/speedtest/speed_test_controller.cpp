@@ -55,11 +55,6 @@ int chipPosition(SpeedTestPhase phase)
     }
 }
 
-QString serverLabelOf(const TunnelConfig &config)
-{
-    return config.server.section(QLatin1Char(':'), 0, 0);
-}
-
 } // namespace
 
 SpeedTestController::SpeedTestController(QObject *parent)
@@ -241,7 +236,7 @@ QCoro::Task<void> SpeedTestController::_runTest(bool allServers)
         const QString listen = _service->resolveSocksListen();
         _currentLabel = TunnelProvider::configLabel(config);
         emit stateChanged();
-        SpeedTestRun *run = _service->run(listen.isEmpty() ? firstListen : listen, serverLabelOf(config),
+        SpeedTestRun *run = _service->run(listen.isEmpty() ? firstListen : listen, TunnelProvider::configLabel(config),
                                           config.server, [alive](const SpeedTestResult &result) {
                                               if (alive)
                                                   alive->_onResult(result);

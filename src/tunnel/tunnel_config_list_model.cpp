@@ -1,6 +1,6 @@
 #include "tunnel/tunnel_config_list_model.h"
 
-#include "tunnel/tunnel_provider.h"
+#include "tunnel/saved_config_list.h"
 
 TunnelConfigListModel::TunnelConfigListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -25,7 +25,7 @@ QVariant TunnelConfigListModel::_valueOf(const Snapshot &snapshot, int row, int 
     switch (role) {
     case Qt::DisplayRole:
     case LabelRole:
-        return TunnelProvider::configLabel(config);
+        return SavedConfigList::labelOf(config);
     case ServerRole:
         return config.server;
     case TransportRole:

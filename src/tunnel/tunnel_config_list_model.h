@@ -7,8 +7,8 @@
 #include <QList>
 #include <QSet>
 
-// The saved configurations as the screens list them, in the tunnel model's
-// order (favourites first). Read-only: the tunnel model feeds it a snapshot
+// The saved configurations as the screens list them, in the saved list's
+// order (favourites first). Read-only: the saved list feeds it a snapshot
 // after every change of its list, selection, favourites, managed set or
 // latencies. Rows keep their identity by "server" text, so a change that
 // keeps the servers in place only reports the rows whose data changed.

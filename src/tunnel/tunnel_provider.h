@@ -3,45 +3,46 @@
 #include "engine/tunnel_config.h"
 #include "engine/tunnel_stats.h"
 #include "tunnel/async_operation.h"
+#include "tunnel/saved_config_list.h"
 #include "tunnel/split_tunnel_rules.h"
-#include "tunnel/system_event.h"
 #include "tunnel/tunnel_config_list_model.h"
+#include "tunnel/tunnel_connection.h"
+#include "tunnel/tunnel_settings.h"
 #include "tunnel/tunnel_state.h"
 
 #include <QDateTime>
-#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QVariant>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 
 class Clock;
 class ConnectLock;
-class ConnectivityMonitor;
 class DataProtection;
 class KorvexBridge;
 class NameResolver;
 class PreferenceStore;
-class SavedConfigCodec;
 class SplitTunnelProvider;
-class StatsStream;
 class SystemEventService;
+class TunnelMigrations;
+class TunnelRecovery;
+class TunnelStatusText;
 
-// The tunnel: its connection state machine, the saved and managed
-// configurations with the selection, favourites and latencies, and the
-// tunnel settings with their persistence. Every screen reads it; the screens
-// drive it only through the operations below. Recovery after sleep and
-// network loss hangs off bindSystemEvents() and the connectivity monitor.
+// The tunnel as every screen reads and drives it: a front over the
+// connection state machine, the saved list (with its list model, selection,
+// favourites and latencies), the settings with their live engine pushes,
+// the recovery after sleep and network loss, and the migrations of older
+// setups, each in a class of its own.
 //
-// Every change emits its own NOTIFY signal and then changed(), the one
-// signal that plain observers (the account config binder) listen to.
+// Each group of properties has its own change signals: the connection's
+// (state, statistics, uptime, errors), the list's (configurations,
+// selection, latencies) and the settings'. The statistics tick every second
+// while connected re-evaluates only what reads the statistics.
 class TunnelProvider : public QObject
 {
     Q_OBJECT
@@ -57,6 +58,10 @@ class TunnelProvider : public QObject
     // Empty while there is none.
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
     Q_PROPERTY(QString biometricReason READ biometricReason NOTIFY biometricReasonChanged)
+    // The state in the user's words ("Connected"), from the catalog.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // Why the tunnel failed, in the user's words; "Error" when no reason is known.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY statusTextChanged)
 
     // Configurations. The list model carries the per-row data (label,
     // managed, favourite, latency, selected).
@@ -73,7 +78,7 @@ class TunnelProvider : public QObject
     Q_PROPERTY(QString activeServer READ activeServer NOTIFY activeIndexChanged)
     Q_PROPERTY(QString activeSni READ activeSni NOTIFY activeIndexChanged)
     Q_PROPERTY(QString activeTransport READ activeTransport NOTIFY activeIndexChanged)
-    Q_PROPERTY(QString activeHost READ activeLabel NOTIFY activeIndexChanged)
+    Q_PROPERTY(QString activeHost READ activeHost NOTIFY activeIndexChanged)
     // The selected configuration's latency in ms (-1: failed), or undefined.
     Q_PROPERTY(QVariant activeLatency READ activeLatency NOTIFY latenciesChanged)
 
@@ -97,24 +102,23 @@ class TunnelProvider : public QObject
 
 public:
     // Preference keys of the saved configurations and settings.
-    static inline const QString savedConfigsKey = QStringLiteral("saved_configs");
-    static inline const QString activeConfigIndexKey = QStringLiteral("active_config_index");
-    static inline const QString favoriteConfigsKey = QStringLiteral("favorite_configs");
-    static inline const QString managedConfigKeysKey = QStringLiteral("managed_config_keys");
-    static inline const QString killSwitchKey = QStringLiteral("kill_switch");
-    static inline const QString systemKillSwitchKey = QStringLiteral("system_kill_switch");
-    static inline const QString disableIpv6Key = QStringLiteral("disable_ipv6");
-    static inline const QString dnsUpstreamKey = QStringLiteral("dns_upstream");
-    static inline const QString tlsFingerprintOverrideKey = QStringLiteral("tls_fingerprint_override");
-    static inline const QString desktopVpnKey = QStringLiteral("desktop_vpn");
-    static inline const QString autostartKey = QStringLiteral("autostart");
-    static inline const QString autoConnectKey = QStringLiteral("auto_connect");
+    static inline const QString &savedConfigsKey = SavedConfigList::savedConfigsKey;
+    static inline const QString &activeConfigIndexKey = SavedConfigList::activeConfigIndexKey;
+    static inline const QString &favoriteConfigsKey = SavedConfigList::favoriteConfigsKey;
+    static inline const QString &managedConfigKeysKey = SavedConfigList::managedConfigKeysKey;
+    static inline const QString &killSwitchKey = TunnelSettings::killSwitchKey;
+    static inline const QString &systemKillSwitchKey = TunnelSettings::systemKillSwitchKey;
+    static inline const QString &disableIpv6Key = TunnelSettings::disableIpv6Key;
+    static inline const QString &dnsUpstreamKey = TunnelSettings::dnsUpstreamKey;
+    static inline const QString &tlsFingerprintOverrideKey = TunnelSettings::tlsFingerprintOverrideKey;
+    static inline const QString &desktopVpnKey = TunnelSettings::desktopVpnKey;
+    static inline const QString &autostartKey = TunnelSettings::autostartKey;
+    static inline const QString &autoConnectKey = TunnelSettings::autoConnectKey;
 
-    static inline const QString defaultDnsUpstream = QStringLiteral("1.1.1.1:53");
-    static inline const QString defaultBiometricReason =
-        QStringLiteral("Authenticate to connect Korvex VPN");
-    static inline const QString noServerSelected = QStringLiteral("No server selected");
-    static inline const QString biometricCanceled = QStringLiteral("biometric_required_canceled");
+    static inline const QString &defaultDnsUpstream = TunnelSettings::defaultDnsUpstream;
+    static inline const QString &defaultBiometricReason = TunnelConnection::defaultBiometricReason;
+    static inline const QString &noServerSelected = TunnelConnection::noServerSelected;
+    static inline const QString &biometricCanceled = TunnelConnection::biometricCanceled;
 
     // The product's limits and intervals; tests pass shorter ones.
     struct Timing
@@ -136,9 +140,7 @@ public:
 
     // (message, serverAddr, sni) after every failed start; the server and SNI
     // are absent when the selection is no longer valid.
-    using ConnectErrorHook = std::function<void(const QString &message,
-                                                const std::optional<QString> &serverAddr,
-                                                const std::optional<QString> &sni)>;
+    using ConnectErrorHook = TunnelConnection::ConnectErrorHook;
 
     // The bridge and stores must outlive the model.
     TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs, DataProtection &protection,
@@ -160,14 +162,16 @@ public:
     void dispose();
 
     // ---- Connection ----
-    TunnelState::Value state() const { return _state; }
-    QString stateName() const { return TunnelState::name(_state); }
-    bool hasStats() const { return _stats.has_value(); }
-    const std::optional<TunnelStats> &stats() const { return _stats; }
-    TunnelStats statsOrDefault() const { return _stats.value_or(TunnelStats{}); }
-    QDateTime connectedSince() const { return _connectedSince; }
-    QString lastError() const { return _lastError.value_or(QString()); }
-    QString biometricReason() const { return _biometricReason; }
+    TunnelState::Value state() const { return _connection->state(); }
+    QString stateName() const { return TunnelState::name(state()); }
+    bool hasStats() const { return stats().has_value(); }
+    const std::optional<TunnelStats> &stats() const { return _connection->stats(); }
+    TunnelStats statsOrDefault() const { return stats().value_or(TunnelStats{}); }
+    QDateTime connectedSince() const { return _connection->connectedSince(); }
+    QString lastError() const { return _connection->lastError().value_or(QString()); }
+    QString biometricReason() const { return _connection->biometricReason(); }
+    QString statusText() const;
+    QString errorText() const;
 
     // Starts a connection with the selected configuration and the current
     // split rules. Ends when the attempt has ended; an engine failure ends in
@@ -191,17 +195,19 @@ public:
     // ---- Configurations ----
     AsyncOperation loadConfig();
     // A copy of the list, favourites first.
-    QList<TunnelConfig> configs() const { return _configs; }
-    TunnelConfigListModel *configModel() const { return _configModel; }
+    QList<TunnelConfig> configs() const { return _list->configs(); }
+    TunnelConfigListModel *configModel() const { return _list->model(); }
     // Index to latency in ms (-1: the probe failed).
-    QHash<int, int> latencies() const { return _latencies; }
-    QSet<QString> favorites() const { return _favorites; }
-    QSet<QString> managedKeys() const { return _managedKeys; }
-    int activeIndex() const { return _activeIndex; }
+    QHash<int, int> latencies() const { return _list->latencies(); }
+    QSet<QString> favorites() const { return _list->favorites(); }
+    QSet<QString> managedKeys() const { return _list->managedKeys(); }
+    int activeIndex() const { return _list->activeIndex(); }
     bool hasSelection() const;
     // The selected configuration, when the selection is valid.
     std::optional<TunnelConfig> activeConfig() const;
     QString activeLabel() const;
+    // The same text by what it is: the host the server runs on.
+    QString activeHost() const { return activeLabel(); }
     QString activeServer() const;
     QString activeSni() const;
     QString activeTransport() const;
@@ -216,7 +222,7 @@ public:
     // the same server or are appended; managed ones it no longer delivers go;
     // selection and latencies follow their configurations.
     AsyncOperation syncManagedConfigs(QList<TunnelConfig> configs);
-    Q_INVOKABLE bool isManaged(const QString &server) const { return _managedKeys.contains(server); }
+    Q_INVOKABLE bool isManaged(const QString &server) const { return _list->isManaged(server); }
     // Forgets every configuration, the selection, favourites and managed set
     // (sign-out, PIN reset); the tunnel settings stay.
     Q_INVOKABLE AsyncOperation resetAccountState();
@@ -226,16 +232,16 @@ public:
     Q_INVOKABLE AsyncOperation pingAllServers();
 
     // ---- Settings ----
-    bool killSwitch() const { return _killSwitch; }
-    bool systemKillSwitch() const { return _systemKillSwitch; }
-    bool disableIPv6() const { return _disableIPv6; }
-    QString dnsUpstream() const { return _dnsUpstream; }
-    QString tlsFingerprintOverride() const { return _tlsFingerprintOverride; }
-    bool desktopVpnEnabled() const { return _desktopVpnEnabled; }
-    bool autostart() const { return _autostart; }
-    QString autostartError() const { return _autostartError; }
-    bool autoConnect() const { return _autoConnect; }
-    bool autoConnectPending() const { return _autoConnectPending; }
+    bool killSwitch() const { return _settings->killSwitch(); }
+    bool systemKillSwitch() const { return _settings->systemKillSwitch(); }
+    bool disableIPv6() const { return _settings->disableIPv6(); }
+    QString dnsUpstream() const { return _settings->dnsUpstream(); }
+    QString tlsFingerprintOverride() const { return _settings->tlsFingerprintOverride(); }
+    bool desktopVpnEnabled() const { return _settings->desktopVpnEnabled(); }
+    bool autostart() const { return _settings->autostart(); }
+    QString autostartError() const { return _settings->autostartError(); }
+    bool autoConnect() const { return _settings->autoConnect(); }
+    bool autoConnectPending() const { return _connection->autoConnectPending(); }
     bool useDesktopVpn() const;
     bool useMobileVpn() const;
 
@@ -262,143 +268,22 @@ signals:
     void connectedSinceChanged();
     void lastErrorChanged();
     void biometricReasonChanged();
+    // The state, the failure or the UI language changed.
+    void statusTextChanged();
     // The list, its order, the favourites or the managed set changed.
     void configsChanged();
     void activeIndexChanged();
     void latenciesChanged();
     void settingsChanged();
-    // After every change of anything above.
-    void changed();
 
 private:
-    // One in-flight connect or disconnect that later callers join.
-    struct PendingOperation
-    {
-        quint64 id = 0;
-        AsyncOperation operation;
-    };
-    enum class LivePush { None, KillSwitch, DnsUpstream };
-
-    // Connection half.
-    QCoro::Task<> _connect(std::optional<SplitTunnelRules> splitRules);
-    QCoro::Task<> _disconnect();
-    QCoro::Task<> _waitFor(PendingOperation pending);
-    using PendingSlot = std::optional<PendingOperation> TunnelProvider::*;
-    QCoro::Task<> _settle(AsyncOperation operation, PendingSlot slot, quint64 id);
-    QCoro::Task<> _tryAutoConnect();
-    QCoro::Task<> _doConnect(std::optional<SplitTunnelRules> rules);
-    QCoro::Task<> _doDisconnect();
-    bool _confirmPresenceNeeded() const;
-    QCoro::Task<bool> _confirmPresence();
-    std::optional<SplitTunnelRules> _chooseRules(std::optional<SplitTunnelRules> given) const;
-    TunnelConfig _startConfig(const TunnelConfig &selected,
-                              const std::optional<SplitTunnelRules> &rules) const;
-    QCoro::Task<std::optional<QString>> _start(TunnelConfig config, quint64 attempt);
-    QCoro::Task<> _watchLateStart(QFuture<std::optional<QString>> start, quint64 attempt);
-    void _scheduleOrphanStop();
-    QCoro::Task<> _stopOrphan(std::optional<PendingOperation> before);
-    QCoro::Task<> _onConnected();
-    void _onConnectFailed(const QString &result);
-    void _subscribeStats();
-    void _cancelStats();
-    void _onStats(const TunnelStats &stats);
-
-    // Recovery.
-    void _onSystemEvent(SystemEvent::Value event);
-    QCoro::Task<> _handleWake(QString reason);
-    void _startConnectivityMonitor();
-    void _stopConnectivityMonitor();
-    void _onNetworkRecovered();
-
-    // Settings half.
     QCoro::Task<> _loadConfig();
-    void _loadSettings();
-    void _refreshAutostart();
-    QCoro::Task<> _loadSavedConfigs();
-    QSet<QString> _storedSet(const QString &key) const;
-    bool _migrateSingleServer();
-    void _loadSelection();
-    void _migrateDns();
-    QCoro::Task<> _persist();
-    QCoro::Task<bool> _recoverUnreadableSavedList();
-    QCoro::Task<> _persistThenNotify();
-    QCoro::Task<> _addConfig(TunnelConfig config);
-    QCoro::Task<> _syncManagedConfigs(QList<TunnelConfig> incoming);
-    QHash<QString, int> _latenciesByServer() const;
-    void _restoreLatencies(const QHash<QString, int> &byServer);
-    qsizetype _indexOfServer(const QString &server) const;
-    void _reselect(const std::optional<QString> &selectedServer);
-    void _sortByFavorites();
-    QCoro::Task<> _resetAccountState();
-    QCoro::Task<> _pingAllServers();
-    QCoro::Task<int> _ping(TunnelConfig config);
-    QCoro::Task<> _schedulePing();
-    void _pingInBackground();
-    QCoro::Task<> _storeSetting(QString key, QVariant value, LivePush push);
-    void _storeValue(const QString &key, const QVariant &value);
-    AsyncOperation _storeThenNotify(const QString &key, const QVariant &value);
-    static QCoro::Task<> _failed(std::exception_ptr failure);
-    QCoro::Task<> _setAutostart(bool on);
 
-    // State changes, each with its own signal; _notify() then sends changed().
-    void _setState(TunnelState::Value state);
-    void _setStats(std::optional<TunnelStats> stats);
-    void _setConnectedSince(QDateTime since);
-    void _setLastError(std::optional<QString> error);
-    void _setActiveIndex(int index);
-    void _configsChanged();
-    void _latenciesChanged();
-    void _settingsChanged();
-    void _notify();
-
-    KorvexBridge &_bridge;
-    PreferenceStore &_prefs;
-    const Clock &_clock;
-    Timing _timing;
     std::unique_ptr<NameResolver> _ownResolver;
-    NameResolver *_resolver;
-    std::unique_ptr<SavedConfigCodec> _codec;
-
-    // Connection.
-    TunnelState::Value _state = TunnelState::Disconnected;
-    std::optional<TunnelStats> _stats;
-    QDateTime _connectedSince;
-    std::optional<QString> _lastError;
-    QString _biometricReason = defaultBiometricReason;
-    ConnectErrorHook _onConnectError;
-    std::optional<PendingOperation> _pendingConnect;
-    std::optional<PendingOperation> _pendingDisconnect;
-    quint64 _operationId = 0;
-    QPointer<StatsStream> _statsStream;
-    bool _autoConnectPending = false;
-    quint64 _attempt = 0;
-    QPointer<SplitTunnelProvider> _split;
-    ConnectLock *_lock = nullptr;
-
-    // Recovery.
-    QMetaObject::Connection _systemEvents;
-    bool _wakeRecoveryRunning = false;
-    ConnectivityMonitor *_monitor;
-
-    // Configurations and settings.
-    QList<TunnelConfig> _configs;
-    int _activeIndex = -1;
-    QSet<QString> _favorites;
-    QSet<QString> _managedKeys;
-    QHash<int, int> _latencies;
-    quint64 _persistGeneration = 0;
-    // Set while the stored list could not be read at load: the managed
-    // servers it named then. The stored value is kept until it can be read.
-    std::optional<QSet<QString>> _unreadableSavedList;
-    bool _killSwitch = false;
-    bool _systemKillSwitch = false;
-    bool _disableIPv6 = true;
-    QString _dnsUpstream = defaultDnsUpstream;
-    QString _tlsFingerprintOverride;
-    bool _desktopVpnEnabled = false;
-    bool _autostart = false;
-    QString _autostartError;
-    bool _autoConnect = false;
-    TunnelConfigListModel *_configModel;
-    bool _modelDirty = true;
+    std::unique_ptr<TunnelMigrations> _migrations;
+    TunnelSettings *_settings;
+    SavedConfigList *_list;
+    TunnelConnection *_connection;
+    TunnelRecovery *_recovery;
+    TunnelStatusText *_statusText;
 };

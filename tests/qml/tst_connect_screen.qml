@@ -24,7 +24,7 @@ TestCase {
         id: trustCard
         TrustCard {
             width: 360
-            server: "h1.example:443"
+            host: "h1.example"
             transport: "tcp"
             countryCode: ""
             cityName: ""

@@ -95,7 +95,7 @@ private slots:
         startBinder();
         QVERIFY(waitApplied(1));
         emit _account->configChanged();
-        emit _tunnel->changed();
+        emit _tunnel->configsChanged();
         _configAnswer = ScriptedResponse::json(200, configBody("i2"));
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(2));
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(waitApplied(2));
         QVERIFY(_tunnel->managedKeys().isEmpty());
         emit _account->configChanged();
-        emit _tunnel->changed();
+        emit _tunnel->configsChanged();
         // The control: a config with credentials again is handed over, and
         // nothing was handed over in between.
         _configAnswer = ScriptedResponse::json(200, configBody("i3"));
@@ -142,7 +142,7 @@ private slots:
                     R"("nodes":[{"host":"no port"},{"host":"10.0.0.2:443"}]})");
         startBinder();
         QVERIFY(waitApplied(1));
-        emit _tunnel->changed();
+        emit _tunnel->configsChanged();
         emit _account->configChanged();
 
         const QList<TunnelConfig> configs = _tunnel->configs();
@@ -197,7 +197,7 @@ private slots:
         awaitTask(_tunnel->setAutoConnect(true).task());
         awaitTask(_tunnel->loadConfig().task());
         loadAccount(configBody("i1"));
-        QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::changed);
+        QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::stateChanged);
         startBinder();
         QVERIFY(waitApplied(1));
         while (_tunnel->state() != TunnelState::Connected)

@@ -143,7 +143,7 @@ private slots:
         QVERIFY(findItem(_gate.get(), "signedInBranch"));
         QVERIFY(!findItem(_gate.get(), "progressPage"));
         QVERIFY(_gate->findChild<AccountConfigBinder *>());
-        QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::changed);
+        QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::configsChanged);
         while (_tunnel->managedKeys().isEmpty())
             QVERIFY(tunnelChanged.wait());
         QCOMPARE(_tunnel->configs().first().server, QString("10.0.0.1:443"));

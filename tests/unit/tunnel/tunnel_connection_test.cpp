@@ -3,8 +3,12 @@
 
 #include "util/log.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +68,7 @@ private slots:
     void lateSuccessAfterTimeOutIsStopped();
     void lateSuccessLeavesNewerAttemptAlone();
     void statisticsTicksMoveTheState();
+    void aStatisticsTickNotifiesOnlyTheStatistics();
     void failingStopEndsInErrorFromWhichTheUserCanConnect();
     void toggleFollowsTheState();
     void autoConnectAtMostOnce_data();
@@ -98,7 +103,7 @@ void TunnelConnectionTest::connectStartsWithSettingsAndSplitRules()
     rig.tunnel->setDesktopVpnEnabled(false);
     rig.split->addExcludedDomain(QStringLiteral("bank.example"));
 
-    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::changed);
+    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::stateChanged);
     rig.run(rig.tunnel->connect());
 
     QCOMPARE(rig.states, (States{TunnelState::Connecting, TunnelState::Connected}));
@@ -195,8 +200,8 @@ void TunnelConnectionTest::disconnectDuringStartWaitsForIt()
     const AsyncOperation connecting = rig.tunnel->connect();
     QVERIFY(eventually([&] { return rig.engine.heldCount(startTunnel) == 1; }));
     const AsyncOperation stopping = rig.tunnel->disconnect();
-    QTest::qWait(20);
-    QCOMPARE(rig.engine.callCount(stopTunnel), 0);
+    // The stop waits for the start: the order of the states below shows it.
+    QCOMPARE(rig.tunnel->state(), TunnelState::Connecting);
     rig.engine.release(startTunnel);
     rig.run(stopping);
     QVERIFY(connecting.isFinished());
@@ -415,6 +420,32 @@ void TunnelConnectionTest::statisticsTicksMoveTheState()
     const int polls = rig.engine.callCount(QStringLiteral("getStats"));
     QTest::qWait(30);
     QCOMPARE(rig.engine.callCount(QStringLiteral("getStats")), polls);
+}
+
+// The tick comes every second while connected: whatever does not show the
+// statistics must not be re-evaluated by it.
+void TunnelConnectionTest::aStatisticsTickNotifiesOnlyTheStatistics()
+{
+    TunnelRig rig;
+    rig.addServers({QStringLiteral("h1:443")});
+    rig.run(rig.tunnel->connect());
+    rig.engine.queueStats({statsJson(true, QStringLiteral("connected"), 1, 2)});
+    QSignalSpy statsSpy(rig.tunnel.get(), &TunnelProvider::statsChanged);
+    QVERIFY(statsSpy.wait(5000));
+
+    std::vector<std::unique_ptr<QSignalSpy>> others;
+    const QMetaObject &meta = TunnelProvider::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() != "statsChanged")
+            others.push_back(std::make_unique<QSignalSpy>(rig.tunnel.get(), method));
+    }
+    QVERIFY(others.size() >= 8);
+    rig.engine.queueStats({statsJson(true, QStringLiteral("connected"), 3, 4)});
+    QVERIFY(statsSpy.wait(5000));
+    for (const auto &spy : others)
+        QVERIFY2(spy->isEmpty(), spy->signal().constData());
+    QCOMPARE(rig.tunnel->stats()->bytesUp, 3);
 }
 
 void TunnelConnectionTest::failingStopEndsInErrorFromWhichTheUserCanConnect()

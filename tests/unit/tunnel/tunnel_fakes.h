@@ -9,12 +9,19 @@
 #include <functional>
 #include <stdexcept>
 
-// A clock that only moves when the test moves it.
+// A clock that only moves when the test moves it. It counts its readings:
+// a heartbeat tick reads it once, so a test can wait for the next tick.
 class FakeClock final : public Clock
 {
 public:
-    QDateTime now() const override { return _now; }
+    QDateTime now() const override
+    {
+        ++reads;
+        return _now;
+    }
     void advance(qint64 seconds) { _now = _now.addSecs(seconds); }
+
+    mutable int reads = 0;
 
 private:
     QDateTime _now = QDateTime(QDate(2026, 3, 1), QTime(9, 0));

@@ -27,6 +27,14 @@ bool eventually(Condition condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
+// Waits for the heartbeat's next ticks (each reads the clock once): whatever
+// a tick would report has been reported once they ran.
+bool ticksPass(const FakeClock &clock, int ticks = 1)
+{
+    const int readings = clock.reads + ticks;
+    return eventually([&] { return clock.reads >= readings; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SystemEvent::Value)
@@ -70,7 +78,7 @@ void TunnelRecoveryTest::heartbeatReportsSuspension()
     SystemEventService events(quickEvents(clock));
     QSignalSpy spy(&events, &SystemEventService::event);
     clock.advance(gapSeconds);
-    QTest::qWait(50);
+    QVERIFY(ticksPass(clock));
     QCOMPARE(spy.count(), wakes);
     if (wakes)
         QCOMPARE(spy.first().first().value<SystemEvent::Value>(), SystemEvent::Wake);
@@ -83,7 +91,7 @@ void TunnelRecoveryTest::hostWakeResetsTheHeartbeat()
     QSignalSpy spy(&events, &SystemEventService::event);
     clock.advance(120);
     events.handleHostCall(QStringLiteral("wake"));
-    QTest::qWait(50);
+    QVERIFY(ticksPass(clock));
     // The host's wake is the only one: the heartbeat does not add a second.
     QCOMPARE(spy.count(), 1);
 }
@@ -122,7 +130,7 @@ void TunnelRecoveryTest::closedServiceIsSilent()
     events.close();
     events.handleHostCall(QStringLiteral("wake"));
     clock.advance(60);
-    QTest::qWait(30);
+    QVERIFY(ticksPass(clock));
     QCOMPARE(spy.count(), 0);
 }
 
@@ -160,7 +168,10 @@ void TunnelRecoveryTest::wakeWhileDisconnectedOnlyRepairs()
     rig.addServers({QStringLiteral("h:443")});
     events.handleHostCall(QStringLiteral("wake"));
     QVERIFY(eventually([&] { return rig.engine.callCount(recover) == 1; }));
-    QTest::qWait(20);
+    // A second wake recovers only once the first recovery has ended, start
+    // or no start.
+    events.handleHostCall(QStringLiteral("wake"));
+    QVERIFY(eventually([&] { return rig.engine.callCount(recover) == 2; }));
     QVERIFY(rig.states.isEmpty());
     QCOMPARE(rig.engine.callCount(QStringLiteral("startTunnel")), 0);
 }
@@ -173,13 +184,13 @@ void TunnelRecoveryTest::wakesArrivingTogetherRecoverOnce()
     rig.addServers({QStringLiteral("h:443")});
     rig.run(rig.tunnel->connect());
     rig.engine.holdNext(QStringLiteral("stopTunnel"));
+    QSignalSpy wakes(&events, &SystemEventService::event);
     events.handleHostCall(QStringLiteral("wake"));
     rig.clock.advance(60); // the heartbeat sees the same sleep
-    QTest::qWait(30);
+    QVERIFY(eventually([&] { return wakes.count() == 2; }));
     rig.engine.release(QStringLiteral("stopTunnel"));
     QVERIFY(eventually([&] { return rig.tunnel->state() == TunnelState::Connected
                                     && rig.engine.callCount(recover) >= 1; }));
-    QTest::qWait(30);
     QCOMPARE(rig.engine.callCount(recover), 1);
     QCOMPARE(rig.engine.callCount(QStringLiteral("startTunnel")), 2);
 }
@@ -208,11 +219,17 @@ void TunnelRecoveryTest::foregroundActsOnlyWhileConnecting()
         QVERIFY(eventually([&] { return rig.tunnel->state() == TunnelState::Connecting; }));
         rig.engine.queueStats({QStringLiteral("{}")});
     }
+    Log::Tap tap;
+    const TunnelState::Value before = rig.tunnel->state();
     events.handleHostCall(QStringLiteral("didBecomeActive"));
-    QTest::qWait(50);
-    QCOMPARE(rig.engine.callCount(recover), recovers ? 1 : 0);
-    if (recovers)
-        QVERIFY(eventually([&] { return rig.tunnel->state() == TunnelState::Connected; }));
+    // The recovery starts (and says so) at once, or not at all.
+    QCOMPARE(tap.contains(QStringLiteral("system foreground — recovering tunnel")), recovers);
+    if (!recovers) {
+        QCOMPARE(rig.tunnel->state(), before);
+        return;
+    }
+    QVERIFY(eventually([&] { return rig.engine.callCount(recover) == 1
+                                    && rig.tunnel->state() == TunnelState::Connected; }));
 }
 
 void TunnelRecoveryTest::willSleepStopsTheMonitorOnly()
@@ -226,7 +243,9 @@ void TunnelRecoveryTest::willSleepStopsTheMonitorOnly()
     QCOMPARE(rig.resolver.lastHost, QStringLiteral("example.com"));
     events.handleHostCall(QStringLiteral("willSleep"));
     const int probes = rig.resolver.calls;
-    QTest::qWait(50);
+    // The heartbeat ticks as often as the monitor probed: three of its ticks
+    // give a running monitor time for at least one more probe.
+    QVERIFY(ticksPass(rig.clock, 3));
     QCOMPARE(rig.resolver.calls, probes);
     QCOMPARE(rig.tunnel->state(), TunnelState::Connected);
     QCOMPARE(rig.engine.callCount(QStringLiteral("stopTunnel")), 0);
@@ -250,8 +269,9 @@ void TunnelRecoveryTest::networkReturnReconnectsOnlyWithAutoConnect()
     rig.engine.answer(QStringLiteral("startTunnel"), QString());
     rig.resolver.answers = {false, false, true};
     Log::Tap tap;
-    QVERIFY(eventually([&] { return rig.resolver.calls >= 3; }));
-    QTest::qWait(30);
+    // The probe after the one that saw the network return: the return has
+    // been acted on by then.
+    QVERIFY(eventually([&] { return rig.resolver.calls >= 4; }));
     QCOMPARE(tap.contains(QStringLiteral("[tunnel_provider] Network recovered, reconnecting...")),
              autoConnect);
     // Connected all along: nothing to start again.
@@ -264,8 +284,10 @@ void TunnelRecoveryTest::disposeEndsTheSubscription()
     SystemEventService events(quickEvents(rig.clock));
     rig.tunnel->bindSystemEvents(events);
     rig.tunnel->dispose();
+    Log::Tap tap;
     events.handleHostCall(QStringLiteral("wake"));
-    QTest::qWait(20);
+    // A subscribed model starts its recovery (and says so) within the call.
+    QVERIFY(!tap.contains(QStringLiteral("recovering tunnel")));
     QCOMPARE(rig.engine.callCount(recover), 0);
 }
 

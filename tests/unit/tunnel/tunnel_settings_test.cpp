@@ -80,7 +80,7 @@ private slots:
 void TunnelSettingsTest::freshInstallDefaults()
 {
     TunnelRig rig;
-    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::changed);
+    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::configsChanged);
     rig.run(rig.tunnel->loadConfig());
     TunnelProvider &t = *rig.tunnel;
     QVERIFY(t.configs().isEmpty());
@@ -309,7 +309,7 @@ void TunnelSettingsTest::syncMergesManagedConfigs()
 
     TunnelConfig sharedFromAccount = TunnelRig::config(QStringLiteral("shared:443"));
     sharedFromAccount.sni = QStringLiteral("account.example");
-    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::changed);
+    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::configsChanged);
     rig.run(rig.tunnel->syncManagedConfigs({sharedFromAccount, TunnelRig::config(QStringLiteral("m2:443"))}));
     QCOMPARE(TunnelRig::serversOf(rig.tunnel->configs()), (QStringList{"user:443", "shared:443", "m2:443"}));
     QCOMPARE(rig.tunnel->configs().at(1).sni, QStringLiteral("account.example"));
@@ -395,7 +395,7 @@ void TunnelSettingsTest::resetForgetsTheAccountButKeepsSettings()
     rig.addServers({QStringLiteral("a:443")});
     rig.run(rig.tunnel->syncManagedConfigs({TunnelRig::config(QStringLiteral("m:443"))}));
     rig.run(rig.tunnel->setKillSwitch(true));
-    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::changed);
+    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::configsChanged);
     rig.run(rig.tunnel->resetAccountState());
     QVERIFY(rig.tunnel->configs().isEmpty());
     QVERIFY(rig.tunnel->favorites().isEmpty());
@@ -475,7 +475,7 @@ void TunnelSettingsTest::failingStoreStillReachesTheEngine()
     QCOMPARE(rig.engine.lastCall(QStringLiteral("setKillSwitch"))->args, QStringList{"true"});
 
     // A configuration that could not be stored is still listed.
-    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::changed);
+    QSignalSpy notified(rig.tunnel.get(), &TunnelProvider::configsChanged);
     QVERIFY_THROWS_EXCEPTION(StoreError, rig.run(rig.tunnel->addConfig(TunnelRig::config(QStringLiteral("x:1")))));
     QCOMPARE(rig.tunnel->configs().size(), 2);
     QVERIFY(notified.count() >= 1);

@@ -1,0 +1,88 @@
+#include "tunnel/tunnel_recovery.h"
+
+#include "build_config.h"
+#include "engine/korvex_bridge.h"
+#include "tunnel/connectivity_monitor.h"
+#include "tunnel/saved_config_list.h"
+#include "tunnel/system_event_service.h"
+#include "tunnel/tunnel_connection.h"
+#include "tunnel/tunnel_log.h"
+#include "tunnel/tunnel_settings.h"
+
+TunnelRecovery::TunnelRecovery(KorvexBridge &bridge, TunnelConnection &connection,
+                               const SavedConfigList &list, const TunnelSettings &settings,
+                               NameResolver &resolver, std::chrono::milliseconds probeInterval,
+                               QObject *parent)
+    : QObject(parent)
+    , _bridge(bridge)
+    , _connection(connection)
+    , _list(list)
+    , _settings(settings)
+    , _monitor(new ConnectivityMonitor(resolver, QString::fromUtf8(BuildConfig::connectivityProbeHost),
+                                       probeInterval, this))
+{
+    connect(_monitor, &ConnectivityMonitor::recovered, this, &TunnelRecovery::_onNetworkRecovered);
+    connect(&_connection, &TunnelConnection::cameUp, _monitor, &ConnectivityMonitor::start);
+    connect(&_connection, &TunnelConnection::stopping, _monitor, &ConnectivityMonitor::stop);
+}
+
+void TunnelRecovery::bindSystemEvents(SystemEventService &events)
+{
+    disconnect(_systemEvents);
+    _systemEvents = connect(&events, &SystemEventService::event, this, &TunnelRecovery::_onSystemEvent);
+}
+
+void TunnelRecovery::dispose()
+{
+    disconnect(_systemEvents);
+    _monitor->stop();
+}
+
+void TunnelRecovery::_onSystemEvent(SystemEvent::Value event)
+{
+    switch (event) {
+    case SystemEvent::Wake:
+        _handleWake(QStringLiteral("wake"));
+        break;
+    case SystemEvent::Foreground:
+        if (_connection.state() == TunnelState::Connecting)
+            _handleWake(QStringLiteral("foreground"));
+        break;
+    case SystemEvent::WillSleep:
+        _monitor->stop();
+        break;
+    }
+}
+
+QCoro::Task<> TunnelRecovery::_handleWake(QString reason)
+{
+    if (_wakeRecoveryRunning)
+        co_return;
+    _wakeRecoveryRunning = true;
+    TunnelLog::line(QStringLiteral("system ") + reason + QStringLiteral(" — recovering tunnel"));
+    try {
+        const bool wasUp = _connection.isUp();
+        if (wasUp) {
+            const AsyncOperation stop = _connection.disconnect();
+            co_await stop;
+        }
+        QCoro::Task<> repair = _bridge.recoverNetworking();
+        co_await std::move(repair);
+        if (wasUp && _list.hasSelection()) {
+            const AsyncOperation again = _connection.connect(std::nullopt);
+            co_await again;
+        }
+    } catch (const std::exception &error) {
+        TunnelLog::line(QStringLiteral("wake recovery failed: ") + TunnelLog::errorText(error));
+    }
+    _wakeRecoveryRunning = false;
+}
+
+void TunnelRecovery::_onNetworkRecovered()
+{
+    if (!_settings.autoConnect())
+        return;
+    TunnelLog::line(QStringLiteral("Network recovered, reconnecting..."));
+    if (!_connection.isUp())
+        _connection.connect(std::nullopt);
+}
