@@ -14,9 +14,6 @@ Item {
     readonly property alias languagePicker: languagePicker
     readonly property alias fingerprintPicker: fingerprintPicker
 
-    // Asks the main screen to push the speed test.
-    signal openSpeedTest()
-
     function themeName(mode) {
         return mode === "light" ? qsTrId("themeLight") : mode === "dark" ? qsTrId("themeDark") : qsTrId("themeAuto")
     }
@@ -143,7 +140,7 @@ Item {
                     objectName: "speedTestRow"
                     title: qsTrId("speedTest")
                     subtitle: qsTrId("speedTestDesc")
-                    onClicked: screen.openSpeedTest()
+                    onClicked: Navigation.push(Navigation.SpeedTest)
                 }
             }
 

@@ -11,11 +11,6 @@ Item {
     id: page
     objectName: "connectScreen"
 
-    // Asks the main screen for the Routes page.
-    signal goToRoutes()
-    // Asks the main screen for the setup assistant.
-    signal openSetupWizard()
-
     readonly property bool wide: Window.width >= 720
     readonly property string tunnelState: TunnelProvider.stateName
     readonly property bool connected: tunnelState === "connected"
@@ -38,7 +33,7 @@ Item {
         if (TunnelProvider.hasSelection)
             TunnelProvider.toggle()
         else
-            page.goToRoutes()
+            Navigation.goTo(Navigation.Routes)
     }
 
     function statusText(state) {
@@ -88,7 +83,7 @@ Item {
         ConnectHeader {
             Layout.fillWidth: true
             wide: page.wide
-            onSetupAssistant: page.openSetupWizard()
+            onSetupAssistant: Navigation.push(Navigation.SetupWizard)
         }
 
         KillSwitchWarningBanner {
@@ -164,7 +159,7 @@ Item {
             countryCode: page.countryCode
             cityName: page.cityName
             sni: page.activeSni
-            onClicked: page.goToRoutes()
+            onClicked: Navigation.goTo(Navigation.Routes)
         }
     }
 }

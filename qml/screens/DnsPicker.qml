@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Korvex
-import "DnsPresets.js" as Dns
 
 // The DNS resolver sheet: the four presets, then a custom address.
 BottomSheet {
@@ -23,21 +24,22 @@ BottomSheet {
     }
 
     function submitCustom() {
-        const upstream = Dns.customUpstream(custom.text)
+        const upstream = DnsPresets.customUpstream(custom.text)
         if (upstream !== null)
             TunnelProvider.setDnsUpstream(upstream)
         close()
     }
 
     Repeater {
-        model: Dns.presets.map(preset => ({ key: preset.key, upstream: preset.upstream, label: qsTrId(preset.label),
-                                           selected: preset.upstream === picker.initial }))
-        onItemAdded: (index, item) => item.activated.connect(() => picker.choose(item.modelData.upstream))
+        model: DnsPresets
         delegate: RadioRow {
-            required property var modelData
-            objectName: "dnsOption_" + modelData.key
-            text: modelData.label
-            selected: modelData.selected
+            required property string key
+            required property string upstream
+            required property string label
+            objectName: "dnsOption_" + key
+            text: label
+            selected: upstream === picker.initial
+            onActivated: picker.choose(upstream)
         }
     }
 

@@ -5,31 +5,34 @@ import Korvex
 
 // The signed-in home: the pages and the navigation between them, a rail at
 // 720 logical pixels and wider, a bottom bar below. Only the selected page
-// exists; a page returned to starts afresh.
+// exists; a page returned to starts afresh. Where the window is lives in
+// Navigation; this file maps each of its pages to a component.
 Item {
     id: screen
     objectName: "mainScreen"
 
     readonly property int wideBreakpoint: 720
     readonly property bool wide: width >= wideBreakpoint
-    // 0 connect, 1 routes, 2 account, 3 settings.
-    property int currentPage: 0
+    readonly property int currentPage: Navigation.page
 
     // The destinations this build has pages for.
     readonly property var destinations: [
-        { page: 0, label: qsTrId("tabServers"), icon: screen.icon("server"), selectedIcon: screen.icon("server-filled") },
-        { page: 1, label: qsTrId("tabRoutes"), icon: screen.icon("route"), selectedIcon: screen.icon("route-filled") },
-        { page: 2, label: qsTrId("tabAccount"), icon: screen.icon("person"), selectedIcon: screen.icon("person-filled") },
-        { page: 3, label: qsTrId("tabSettings"), icon: screen.icon("gear"), selectedIcon: screen.icon("gear-filled") }
+        { page: Navigation.Connect, label: qsTrId("tabServers"), icon: screen.icon("server"), selectedIcon: screen.icon("server-filled") },
+        { page: Navigation.Routes, label: qsTrId("tabRoutes"), icon: screen.icon("route"), selectedIcon: screen.icon("route-filled") },
+        { page: Navigation.Account, label: qsTrId("tabAccount"), icon: screen.icon("person"), selectedIcon: screen.icon("person-filled") },
+        { page: Navigation.Settings, label: qsTrId("tabSettings"), icon: screen.icon("gear"), selectedIcon: screen.icon("gear-filled") }
     ]
     readonly property int currentDestination: destinations.findIndex(d => d.page === currentPage)
+
+    // A new session (after a sign-in) starts on the connect page.
+    Component.onDestruction: Navigation.reset()
 
     function icon(name) {
         return "qrc:/qt/qml/Korvex/icons/" + name + ".svg"
     }
 
     function selectDestination(index) {
-        currentPage = destinations[index].page
+        Navigation.goTo(destinations[index].page)
     }
 
     // The tunnel's host notification texts follow the UI language.
@@ -94,24 +97,22 @@ Item {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: screen.wide ? Math.min(860, parent.width) : parent.width
-            sourceComponent: [connectPage, routesPage, accountPage, settingsPage][screen.currentPage]
-        }
-
-        // The pages' ways to the location choice and to the pushed screens.
-        Connections {
-            target: page.item
-            ignoreUnknownSignals: true
-            function onGoToRoutes() { screen.currentPage = 1 }
-            function onOpenSetupWizard() { pushed.openSetupWizard() }
-            function onOpenSpeedTest() { pushed.openSpeedTest() }
+            sourceComponent: {
+                switch (screen.currentPage) {
+                case Navigation.Routes: return routesPage
+                case Navigation.Account: return accountPage
+                case Navigation.Settings: return settingsPage
+                default: return connectPage
+                }
+            }
         }
 
         ConnectionStatusBar {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: screen.currentPage !== 0 && shown
-            onTapped: screen.currentPage = 0
+            visible: screen.currentPage !== Navigation.Connect && shown
+            onTapped: Navigation.goTo(Navigation.Connect)
         }
     }
 
@@ -129,7 +130,6 @@ Item {
     }
 
     PageStack {
-        id: pushed
         anchors.fill: parent
     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvex
-import "DnsPresets.js" as Dns
 
 // The network card: the DNS resolver and the IPv6 switch. IPv6 is read only
 // when the tunnel starts, so it is locked while a tunnel runs or starts.
@@ -24,7 +23,7 @@ KorvexCard {
             helpBody: qsTrId("helpDnsBody")
             helpWhen: qsTrId("helpDnsWhen")
             subtitle: qsTrId("dnsDesc")
-            trailing: Dns.shortText(TunnelProvider.dnsUpstream)
+            trailing: DnsPresets.shortText(TunnelProvider.dnsUpstream)
             onClicked: dnsPicker.open()
         }
         ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }

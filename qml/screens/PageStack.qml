@@ -2,20 +2,41 @@ import QtQuick
 import QtQuick.Controls
 import Korvex
 
-// The screens pushed over the main screen, each covering it until it goes
-// back. Empty (and out of the way) while none is shown.
+// The screens pushed over the main screen, as Navigation lists them, each
+// covering it until it goes back. Empty (and out of the way) while none is
+// shown. A new pushed screen is one entry here.
 StackView {
     id: stack
     objectName: "pageStack"
     visible: depth > 0
 
-    function openSetupWizard() {
-        push(setupWizard)
+    function component(screen) {
+        switch (screen) {
+        case Navigation.SetupWizard: return setupWizard
+        case Navigation.SpeedTest: return speedTest
+        default: return null
+        }
     }
 
-    function openSpeedTest() {
-        push(speedTest)
+    Connections {
+        target: Navigation
+        function onPushed(screen) {
+            const shown = stack.component(screen)
+            if (shown)
+                stack.push(shown)
+        }
+        // A stack never pops its last item by itself.
+        function onPopped() {
+            if (stack.depth > 1)
+                stack.pop()
+            else
+                stack.clear()
+        }
+        function onCleared() { stack.clear() }
     }
+
+    // The screens go with the view that shows them.
+    Component.onDestruction: Navigation.closeScreens()
 
     Component {
         id: setupWizard

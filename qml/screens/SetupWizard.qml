@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
-import "DnsPresets.js" as Dns
 
 // The setup assistant: five questions, then a summary whose Done applies
 // the answers in one go. Nothing changes before Done; closing discards the
@@ -32,10 +31,7 @@ Rectangle {
         { key: "autostart", icon: "rocket", title: qsTrId("wizardAutostartTitle"), body: qsTrId("wizardAutostartBody"),
           choices: [{ value: true, label: qsTrId("wizardAutostartYes") }, { value: false, label: qsTrId("wizardAutostartNo") }] },
         { key: "dns", icon: "dns", title: qsTrId("wizardDnsTitle"), body: qsTrId("wizardDnsBody"),
-          choices: Dns.wizardOrder.map(key => {
-              const preset = Dns.byKey(key)
-              return { value: preset.upstream, label: qsTrId(preset.wizardLabel) }
-          }) },
+          choices: DnsPresets.wizardChoices },
         { key: "autoConnect", icon: "power", title: qsTrId("wizardAutoConnectTitle"), body: qsTrId("wizardAutoConnectBody"),
           choices: [{ value: true, label: qsTrId("wizardAutoConnectYes") }, { value: false, label: qsTrId("wizardAutoConnectNo") }] }
     ]
@@ -78,13 +74,8 @@ Rectangle {
 
     function close() {
         const view = StackView.view
-        if (!view || view.currentItem !== wizard)
-            return
-        // A stack never pops its last item by itself.
-        if (view.depth > 1)
-            view.pop()
-        else
-            view.clear()
+        if (view && view.currentItem === wizard)
+            Navigation.back()
     }
 
     function finish() {

@@ -41,7 +41,7 @@ ApplicationWindow {
     Component {
         id: main
         MainScreen {
-            currentPage: root.page
+            Component.onCompleted: Navigation.goTo(root.page)
         }
     }
 

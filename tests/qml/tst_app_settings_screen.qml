@@ -218,7 +218,7 @@ TestCase {
 
     function test_speedTestRowPushesTheScreenOverTheMainScreen() {
         const screen = createTemporaryObject(mainScreen, testCase)
-        screen.currentPage = 3
+        Navigation.goTo(Navigation.Settings)
         waitForRendering(screen)
         const row = Find.named(screen, "speedTestRow")
         compare(Find.named(row, "speedTestRowTitle").title, "Speed test")

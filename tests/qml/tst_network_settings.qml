@@ -82,6 +82,17 @@ TestCase {
         tryVerify(() => Rig.stored("dns_upstream"))
     }
 
+    // The labels come from C++: they must follow a language change made
+    // while the picker is open, as texts read in QML do.
+    function test_pickerLabelsFollowTheLanguage() {
+        const picker = openPicker(show())
+        const quad9 = Find.named(picker.contentItem, "dnsOption_quad9")
+        LocaleProvider.setLocale("ru")
+        tryCompare(quad9, "text", "Quad9 (9.9.9.9) — фильтр вредоносных сайтов")
+        LocaleProvider.setLocale("en")
+        tryCompare(quad9, "text", "Quad9 (9.9.9.9) — malware filter")
+    }
+
     function test_customEntry_data() {
         return [
             { tag: "address gets the standard port", typed: "10.0.0.2", stored: "10.0.0.2:53", by: "enter" },

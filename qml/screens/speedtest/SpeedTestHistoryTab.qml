@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Korvex
 
@@ -88,14 +87,11 @@ Item {
                 }
             }
 
-            Button {
+            FlatButton {
                 objectName: "speedTestClearHistory"
                 anchors.horizontalCenter: parent.horizontalCenter
-                flat: true
                 text: "\u{1F5D1}  " + qsTrId("speedTestClearHistory")
-                Material.foreground: KorvexTheme.primary
                 Accessible.name: qsTrId("speedTestClearHistory")
-                Accessible.onPressAction: clicked()
                 onClicked: tab.controller.clearHistory()
             }
         }

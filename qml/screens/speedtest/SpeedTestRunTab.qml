@@ -114,33 +114,21 @@ Flickable {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    Button {
+                    FilledButton {
                         objectName: "speedTestStartStop"
                         Layout.fillWidth: true
-                        highlighted: true
                         text: (tab.controller.running ? "\u25A0  " : "\u25B6  ")
                               + qsTrId(tab.controller.running ? "speedTestStop" : "speedTestStart")
                         enabled: tab.controller.running || tab.controller.canStart
                         Accessible.name: qsTrId(tab.controller.running ? "speedTestStop" : "speedTestStart")
-                        Accessible.onPressAction: clicked()
                         onClicked: tab.controller.running ? tab.controller.stop() : tab.controller.start()
                     }
-                    Button {
+                    OutlinedButton {
                         objectName: "speedTestRunAll"
                         Layout.fillWidth: true
-                        flat: true
                         text: qsTrId("speedTestRunAll")
                         enabled: tab.controller.canRunAll
-                        Accessible.name: text
-                        Accessible.onPressAction: clicked()
                         onClicked: tab.controller.runAll()
-                        background: Rectangle {
-                            radius: 12
-                            color: "transparent"
-                            border.width: 1
-                            border.color: KorvexTheme.outline
-                            opacity: parent.enabled ? 1 : 0.4
-                        }
                     }
                 }
 

@@ -41,20 +41,17 @@ Page {
                 Accessible.role: Accessible.Heading
             }
         }
-        TabBar {
+        KorvexTabBar {
             id: tabs
             objectName: "speedTestTabs"
             Layout.fillWidth: true
-            background: Rectangle { color: KorvexTheme.background }
-            TabButton {
+            KorvexTabButton {
                 objectName: "speedTestRunTab"
                 text: qsTrId("speedTestRun")
-                Accessible.name: text
             }
-            TabButton {
+            KorvexTabButton {
                 objectName: "speedTestHistoryTab"
                 text: qsTrId("speedTestHistory")
-                Accessible.name: text
             }
         }
     }
