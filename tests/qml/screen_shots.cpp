@@ -1,6 +1,7 @@
 // Renders every screen of the signed-in and signed-out shell to PNG, in both
 // themes and the connect page in every language, over the same fake models
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
+#include "korvex_qml_modules.h"
 #include "screen_rig.h"
 #include "shell/navigation.h"
 
@@ -16,13 +17,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
 namespace {
 

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Account
+import Korvex.App
 import KorvexTest
 import "find.js" as Find
 
