@@ -90,6 +90,10 @@ std::optional<std::string> SimEngine::_awaitStartFaults(std::uint64_t generation
     const auto cancelled = [this, generation] { return _cancelled(generation); };
 
     if (const auto delay = FaultInjection::startDelay(); delay.count() > 0) {
+        lock.unlock();
+        SimLog::line("start held back " + std::to_string(delay.count())
+                     + " ms (KORVEX_SIM_START_DELAY_MS)");
+        lock.lock();
         if (_stopRequested.wait_for(lock, delay, cancelled))
             return kCancelledText;
     }

@@ -23,6 +23,7 @@ Item {
     readonly property string activeHost: TunnelProvider.activeHost
     // Where the selected server sits in the account's location catalog.
     readonly property var locationPath: TunnelProvider.hasSelection && AccountProvider.signedIn
+                                        && AccountProvider.hasLocations
                                         ? LocationLookup.pathOf(AccountProvider, activeServer) : null
     readonly property string countryCode: locationPath ? locationPath.countryCode : ""
     readonly property string cityName: locationPath ? locationPath.cityName : ""

@@ -7,8 +7,8 @@
 #include <QVariantMap>
 
 // Where a server sits in the account's location catalog, as the connect page
-// shows it. Bindings that call it also read AccountProvider (any property),
-// so they re-evaluate when the catalog arrives.
+// shows it. Bindings that call it also read AccountProvider.hasLocations, so
+// they re-evaluate when a catalog arrives.
 class LocationLookup : public QObject
 {
     Q_OBJECT

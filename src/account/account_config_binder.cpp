@@ -154,7 +154,7 @@ void AccountConfigBinder::_subscribe()
 {
     disconnect(_accountListener);
     disconnect(_tunnelListener);
-    _accountListener = connect(_account, &AccountProvider::changed, this,
+    _accountListener = connect(_account, &AccountProvider::configChanged, this,
                                &AccountConfigBinder::_applyIfReady);
     _tunnelListener = connect(_tunnel, &TunnelProvider::changed, this,
                               &AccountConfigBinder::_applyIfReady);

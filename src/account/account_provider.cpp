@@ -1,61 +1,40 @@
 #include "account/account_provider.h"
 
 #include "account/account_service.h"
-#include "account/api_exception.h"
-#include "account/auth_exception.h"
-#include "account/transport_error.h"
-#include "account/user_agent_client.h"
-#include "engine/korvex_bridge.h"
-#include "platform/data_protection.h"
-#include "platform/preference_store.h"
-#include "util/format_error.h"
-#include "util/log.h"
+#include "account/device_id_service.h"
 
-namespace {
-
-const QString reconnectingState = QStringLiteral("reconnecting");
-const QLatin1String apiSuffix("/api");
-
-QString textOf(const std::exception &error)
-{
-    if (const auto *api = dynamic_cast<const ApiException *>(&error))
-        return api->text();
-    if (const auto *auth = dynamic_cast<const AuthException *>(&error))
-        return auth->text();
-    if (const auto *transport = dynamic_cast<const TransportError *>(&error))
-        return transport->text();
-    return QString::fromUtf8(error.what());
-}
-
-QString jsonText(const JsonReader::Json &value)
-{
-    return QString::fromStdString(value.dump());
-}
-
-} // namespace
+#include <QPointer>
 
 AccountProvider::AccountProvider(Environment environment, QObject *parent)
     : QObject(parent)
-    , _preferences(environment.preferences)
-    , _protection(environment.protection)
-    , _bridge(environment.bridge)
-    , _deviceIds(environment.deviceIds)
     , _userAgent(environment.userAgent)
     , _platformTag(environment.platformTag)
-    , _defaultServerUrl(environment.defaultServerUrl)
-    , _logoutLimit(environment.logoutLimit)
-    , _requestHeadLimit(environment.requestHeadLimit)
-    , _sessionFile(environment.sessionFolder, environment.protection)
-    , _copies(environment.preferences, environment.secure, environment.protection, _sessionFile,
-              environment.sessionCopies)
-    , _session(_copies)
-    , _signOutFlow([self = QPointer<AccountProvider>(this)]() -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        QCoro::Task<> leaving = self->logout();
-        co_await std::move(leaving);
-    })
+    , _preferences(environment.preferences)
+    , _server(_preferences, environment.defaultServerUrl, environment.userAgent,
+              environment.requestHeadLimit)
+    , _keeper(SessionKeeper::Environment{environment.preferences, environment.secure,
+                                         environment.protection, environment.bridge,
+                                         environment.sessionFolder, environment.logoutLimit,
+                                         environment.sessionCopies},
+              [self = QPointer<AccountProvider>(this)]() -> QCoro::Task<> {
+                  if (!self)
+                      co_return;
+                  QCoro::Task<> leaving = self->logout();
+                  co_await std::move(leaving);
+              })
+    , _signIn(environment.deviceIds,
+              [this](Session session) { return _beginSession(std::move(session)); })
+    , _profile(_preferences, _keeper.session())
+    , _config(_preferences, environment.protection, environment.bridge, _keeper.session())
+    , _choice(_preferences)
+    , _catalog(_keeper.session())
+    , _data(_keeper.session(), [this] { return _pullMe(); })
 {
+    connect(&_signIn, &SignInState::changed, this, &AccountProvider::signInChanged);
+    connect(&_profile, &AccountProfile::changed, this, &AccountProvider::meChanged);
+    connect(&_config, &ClientConfig::changed, this, &AccountProvider::configChanged);
+    connect(&_choice, &LocationChoice::changed, this, &AccountProvider::locationSelectionChanged);
+    connect(&_catalog, &LocationCatalog::changed, this, &AccountProvider::locationsChanged);
 }
 
 AccountProvider::~AccountProvider() = default;
@@ -64,74 +43,22 @@ AccountProvider::~AccountProvider() = default;
 
 QCoro::Task<> AccountProvider::load()
 {
-    _loadServerUrl();
-    QCoro::Task<std::optional<Session>> reading = _readStoredSession();
-    const std::optional<Session> stored = co_await std::move(reading);
-    if (stored)
-        _session.adopt(*stored);
-    _loadMe();
-    QCoro::Task<> config = _loadConfig();
+    _server.load();
+    _keeper.setService(_server.makeService());
+    QCoro::Task<> restoring = _keeper.restore();
+    co_await std::move(restoring);
+    _profile.load();
+    QCoro::Task<> config = _config.load();
     co_await std::move(config);
-    _loadLocationSelection();
+    _choice.load();
     _loaded = true;
-    emit changed();
+    emit loadedChanged();
+    emit serverChanged();
+    _announceAccount();
     if (signedIn() && service())
         _pullMe();
     if (service())
         _preloadLocations();
-}
-
-void AccountProvider::_loadServerUrl()
-{
-    _serverUrl = _preference(kServerUrlKey);
-    const QString buildDefault = _defaultServerUrl.trimmed();
-    if (!buildDefault.isEmpty() && buildDefault != _serverUrl) {
-        _serverUrl = buildDefault;
-        _setPreference(kServerUrlKey, buildDefault);
-    }
-    if (_serverUrl && !_serverUrl->isEmpty())
-        _setService(*_serverUrl);
-}
-
-void AccountProvider::_loadMe()
-{
-    const std::optional<QString> cached = _preference(kMeCacheKey);
-    if (!cached)
-        return;
-    try {
-        _me = MeResponse::fromJson(JsonReader::parseObject(*cached));
-    } catch (const std::exception &) {
-        // A damaged cache is no profile; the next pull writes a good one.
-    }
-}
-
-QCoro::Task<> AccountProvider::_loadConfig()
-{
-    _configEtag = _preference(kConfigEtagKey);
-    const std::optional<QString> cached = _preference(kConfigCacheKey);
-    try {
-        if (!cached)
-            throw FormatError(QStringLiteral("no cached config"));
-        const QString plain = co_await _protection.unprotect(*cached);
-        _config = JsonReader::parseObject(plain);
-    } catch (const std::exception &) {
-        // A tag without its config would turn every fetch into a 304 that
-        // brings nothing: the first fetch must be unconditional.
-        _config.reset();
-        _configEtag.reset();
-    }
-}
-
-void AccountProvider::_loadLocationSelection()
-{
-    const std::optional<QString> stored = _preference(kLocationSelectionKey);
-    if (!stored)
-        return;
-    try {
-        _locationSelection = LocationSelection::fromJson(JsonReader::parseObject(*stored));
-    } catch (const std::exception &) {
-        _locationSelection = {};
-    }
 }
 
 QCoro::Task<> AccountProvider::_preloadLocations()
@@ -144,177 +71,221 @@ QCoro::Task<> AccountProvider::_preloadLocations()
     }
 }
 
-// ---- Session layer ----
+// ---- The session's start and end ----
 
-QCoro::Task<std::optional<Session>> AccountProvider::_readStoredSession()
+template <typename T>
+QCoro::Task<std::optional<T>> AccountProvider::_signInWith(QString operationName,
+                                                           SignInState::Call<T> call)
 {
-    QCoro::Task<std::optional<Session>> reading = _copies.read();
-    co_return co_await std::move(reading);
+    QCoro::Task<std::optional<T>> signingIn =
+        _signIn.run<T>(std::move(operationName), service(), std::move(call));
+    co_return co_await std::move(signingIn);
 }
 
-QCoro::Task<bool> AccountProvider::_tryStoreSession(Session session)
+QCoro::Task<bool> AccountProvider::login(QString email, QString password, QString language)
+{
+    SignInState::Call<Session> call = [email, password, language](auto service,
+                                                                  DeviceIdentity identity) {
+        return service->login(identity, email, language, password);
+    };
+    QCoro::Task<std::optional<Session>> signingIn =
+        _signInWith<Session>(QStringLiteral("login"), std::move(call));
+    co_return (co_await std::move(signingIn)).has_value();
+}
+
+QCoro::Task<bool> AccountProvider::registerAccount(QString email, QString password,
+                                                   QString language)
+{
+    SignInState::Call<Session> call = [email, password, language](auto service,
+                                                                  DeviceIdentity identity) {
+        return service->registerAccount(identity, email, language, password);
+    };
+    QCoro::Task<std::optional<Session>> signingIn =
+        _signInWith<Session>(QStringLiteral("register"), std::move(call));
+    co_return (co_await std::move(signingIn)).has_value();
+}
+
+QCoro::Task<bool> AccountProvider::passphraseLogin(QString accountNumber, QString passphrase,
+                                                   QString language)
+{
+    SignInState::Call<Session> call = [accountNumber, passphrase,
+                                       language](auto service, DeviceIdentity identity) {
+        return service->passphraseLogin(accountNumber, identity, language, passphrase);
+    };
+    QCoro::Task<std::optional<Session>> signingIn =
+        _signInWith<Session>(QStringLiteral("passphrase_login"), std::move(call));
+    co_return (co_await std::move(signingIn)).has_value();
+}
+
+QCoro::Task<std::optional<PassphraseSignupResult>> AccountProvider::passphraseSignup(
+    QString language)
+{
+    SignInState::Call<PassphraseSignupResult> call = [language](auto service,
+                                                                DeviceIdentity identity) {
+        return service->passphraseSignup(identity, language);
+    };
+    QCoro::Task<std::optional<PassphraseSignupResult>> signingUp =
+        _signInWith<PassphraseSignupResult>(QStringLiteral("passphrase_signup"), std::move(call));
+    co_return co_await std::move(signingUp);
+}
+
+QCoro::Task<bool> AccountProvider::oauthGoogleLogin(QString idToken, QString language)
+{
+    SignInState::Call<Session> call = [idToken, language](auto service, DeviceIdentity identity) {
+        return service->oauthGoogle(identity, idToken, language);
+    };
+    QCoro::Task<std::optional<Session>> signingIn =
+        _signInWith<Session>(QStringLiteral("oauth_google"), std::move(call));
+    co_return (co_await std::move(signingIn)).has_value();
+}
+
+QCoro::Task<bool> AccountProvider::adoptSession(Session session)
+{
+    QCoro::Task<> beginning = _beginSession(std::move(session));
+    co_await std::move(beginning);
+    co_return true;
+}
+
+QCoro::Task<> AccountProvider::_beginSession(Session session)
+{
+    QCoro::Task<> beginning = _keeper.begin(std::move(session));
+    co_await std::move(beginning);
+    _config.resetCache();
+    QCoro::Task<> pulling = _pullMe();
+    co_await std::move(pulling);
+    emit signedInChanged();
+    QCoro::Task<> refreshing = refreshConfig();
+    co_await std::move(refreshing);
+}
+
+QCoro::Task<> AccountProvider::logout()
+{
+    const std::shared_ptr<AccountService> service = this->service();
+    const std::optional<QString> refreshToken =
+        signedIn() ? std::optional(session()->refreshToken) : std::nullopt;
+    QCoro::Task<> forgetting = _forgetAccount();
+    co_await std::move(forgetting);
+    _announceAccount();
+    if (service && refreshToken)
+        _keeper.tellServerLoggedOut(service, *refreshToken);
+}
+
+QCoro::Task<> AccountProvider::signOut()
 {
     const QPointer<AccountProvider> self(this);
-    const quint64 generation = _session.generation();
-    SessionCopies::StillWanted stillWanted = [self, generation] {
-        return self && self->_session.generation() == generation;
-    };
-    QCoro::Task<bool> storing = _copies.tryStore(std::move(session), std::move(stillWanted));
-    co_return co_await std::move(storing);
+    QCoro::Task<> flow = _keeper.signOut([self] {
+        if (self)
+            emit self->signingOutChanged();
+    });
+    co_await std::move(flow);
 }
 
-QCoro::Task<> AccountProvider::_clearSessionLocal()
+void AccountProvider::setSignOutPreparation(SignOutFlow::Step preparation)
 {
-    _session.forget();
-    _me.reset();
-    _config.reset();
-    _configEtag.reset();
-    _configAttempted = false;
-    _locationSelection = {};
-    _locations.reset();
-    _catalogLoad = SingleFlight<QList<LocationCountry>>();
-    ++_catalogGeneration;
-    QCoro::Task<> clearing = _copies.clear({QString::fromLatin1(kMeCacheKey),
-                                            QString::fromLatin1(kConfigCacheKey),
-                                            QString::fromLatin1(kConfigEtagKey),
-                                            QString::fromLatin1(kLocationSelectionKey)});
-    co_await std::move(clearing);
+    _keeper.setSignOutPreparation(std::move(preparation));
 }
 
-bool AccountProvider::_authRejectionIsGenuine()
+QCoro::Task<> AccountProvider::_forgetAccount()
 {
-    try {
-        return _bridge.getConnectionState() != reconnectingState;
-    } catch (const std::exception &) {
-        return true;
-    }
+    _profile.forget();
+    _config.forget();
+    _choice.forget();
+    _catalog.forget();
+    QCoro::Task<> forgetting = _keeper.forget({QString::fromLatin1(kMeCacheKey),
+                                               QString::fromLatin1(kConfigCacheKey),
+                                               QString::fromLatin1(kConfigEtagKey),
+                                               QString::fromLatin1(kLocationSelectionKey)});
+    co_await std::move(forgetting);
 }
 
-QString AccountProvider::_classifyTransportError(const std::exception &error,
-                                                 const QString &operationName)
+void AccountProvider::_announceAccount()
 {
-    Log::line(QStringLiteral("[account] %1 failed: %2").arg(operationName, textOf(error)));
-    if (dynamic_cast<const ApiException *>(&error))
-        return QStringLiteral("server_error");
-    if (dynamic_cast<const TransportError *>(&error))
-        return QStringLiteral("network_error");
-    if (dynamic_cast<const FormatError *>(&error)
-        || dynamic_cast<const nlohmann::json::parse_error *>(&error))
-        return QStringLiteral("server_error");
-    return QStringLiteral("unexpected_error");
-}
-
-// ---- Server ----
-
-QString AccountProvider::webOrigin() const
-{
-    QString origin = _serverUrl.value_or(_defaultServerUrl);
-    if (origin.endsWith(apiSuffix, Qt::CaseSensitive))
-        origin.chop(apiSuffix.size());
-    return origin;
+    emit signedInChanged();
+    emit meChanged();
+    emit configChanged();
+    emit locationSelectionChanged();
+    emit locationsChanged();
 }
 
 QCoro::Task<> AccountProvider::setServerUrl()
 {
-    const QString buildDefault = _defaultServerUrl.trimmed();
-    if (buildDefault == _serverUrl)
+    if (_server.usesDefault())
         co_return;
-    QCoro::Task<> clearing = _clearSessionLocal();
-    co_await std::move(clearing);
-    _serverUrl = buildDefault;
-    _setService(buildDefault);
-    _setPreference(kServerUrlKey, buildDefault);
-    emit changed();
+    QCoro::Task<> forgetting = _forgetAccount();
+    co_await std::move(forgetting);
+    _server.useDefault();
+    _keeper.setService(_server.makeService());
+    emit serverChanged();
+    _announceAccount();
 }
 
-void AccountProvider::_setService(const QString &url)
-{
-    if (url.isEmpty()) {
-        _session.setService(nullptr);
-        return;
-    }
-    auto client = std::make_shared<UserAgentClient>(_userAgent, _requestHeadLimit);
-    _session.setService(std::make_shared<AccountService>(url, std::move(client)));
-}
-
-// ---- Profile ----
+// ---- Profile, config and locations ----
 
 QCoro::Task<> AccountProvider::_pullMe()
 {
-    const std::shared_ptr<AccountService> service = this->service();
-    if (!service || !signedIn())
-        co_return;
-    // Started without waiting: the model may be gone when the answer comes.
     const QPointer<AccountProvider> self(this);
-    const quint64 generation = _session.generation();
-    bool rejected = false;
-    try {
-        Operation<MeResponse> getMe = [service](QString token) { return service->getMe(token); };
-        QCoro::Task<MeResponse> pulling = _withAccess<MeResponse>(std::move(getMe));
-        const MeResponse me = co_await std::move(pulling);
-        if (!self || _session.generation() != generation)
-            co_return;
-        _me = me;
-        _setPreference(kMeCacheKey, jsonText(me.toCacheJson()));
-        emit changed();
-    } catch (const AuthException &) {
-        rejected = true;
-    } catch (const std::exception &) {
-        // The cached profile stays.
-    }
-    // Only the session this pull began with may be cleared by its rejection.
-    if (rejected && self && _session.generation() == generation && _authRejectionIsGenuine()) {
-        QCoro::Task<> clearing = _clearSessionLocal();
-        co_await std::move(clearing);
-    }
+    QCoro::Task<bool> pulling = _profile.pull();
+    const bool rejected = co_await std::move(pulling);
+    if (!rejected || !self || !_keeper.rejectionIsGenuine())
+        co_return;
+    QCoro::Task<> forgetting = _forgetAccount();
+    co_await std::move(forgetting);
+    if (self)
+        _announceAccount();
 }
 
-QVariantMap AccountProvider::meMap() const
+QCoro::Task<> AccountProvider::refreshConfig()
 {
-    if (!_me)
-        return {};
-    return {
-        {QStringLiteral("accountId"), _me->accountId},
-        {QStringLiteral("accountNumber"), _me->accountNumber},
-        {QStringLiteral("hasPassphrase"), _me->hasPassphrase},
-        {QStringLiteral("hasPassword"), _me->hasPassword},
-        {QStringLiteral("oauthProvider"), _me->oauthProvider},
-        {QStringLiteral("email"), _me->email},
-        {QStringLiteral("plan"), _me->plan},
-        {QStringLiteral("emailVerified"), _me->emailVerified},
-        {QStringLiteral("deviceCount"), _me->deviceCount},
-    };
+    QCoro::Task<bool> refreshing = _refreshConfig();
+    co_await std::move(refreshing);
 }
 
-// ---- Preferences ----
-
-std::optional<QString> AccountProvider::_preference(const char *key) const
+QCoro::Task<bool> AccountProvider::_refreshConfig()
 {
-    try {
-        return _preferences.text(QString::fromLatin1(key));
-    } catch (const std::exception &error) {
-        Log::line(QStringLiteral("AccountProvider: reading %1 failed: %2")
-                      .arg(QString::fromLatin1(key), QString::fromUtf8(error.what())));
-        return std::nullopt;
+    const QPointer<AccountProvider> self(this);
+    QCoro::Task<ClientConfig::Outcome> refreshing = _config.refresh(_choice.query());
+    const ClientConfig::Outcome outcome = co_await std::move(refreshing);
+    if (outcome != ClientConfig::Outcome::Rejected || !self)
+        co_return outcome == ClientConfig::Outcome::Answered;
+    if (!_keeper.rejectionIsGenuine()) {
+        _config.markAttempted();
+        co_return false;
     }
+    QCoro::Task<> forgetting = _forgetAccount();
+    co_await std::move(forgetting);
+    if (self)
+        _announceAccount();
+    co_return false;
 }
 
-void AccountProvider::_setPreference(const char *key, const QString &value)
+void AccountProvider::setLocationSelection(LocationSelection selection)
 {
-    try {
-        _preferences.setText(QString::fromLatin1(key), value);
-    } catch (const std::exception &error) {
-        Log::line(QStringLiteral("AccountProvider: writing %1 failed: %2")
-                      .arg(QString::fromLatin1(key), QString::fromUtf8(error.what())));
-    }
+    // The next fetch must be unconditional: the tag belongs to the old choice.
+    _config.forgetTag();
+    _choice.set(std::move(selection));
+    if (signedIn())
+        refreshConfig();
 }
 
-void AccountProvider::_removePreference(const char *key)
+void AccountProvider::setLocationSelection(const QVariantMap &selection)
 {
-    try {
-        _preferences.remove(QString::fromLatin1(key));
-    } catch (const std::exception &error) {
-        Log::line(QStringLiteral("AccountProvider: removing %1 failed: %2")
-                      .arg(QString::fromLatin1(key), QString::fromUtf8(error.what())));
-    }
+    setLocationSelection(LocationSelection::fromVariantMap(selection));
+}
+
+QCoro::Task<QList<LocationCountry>> AccountProvider::ensureLocations(bool force)
+{
+    QCoro::Task<QList<LocationCountry>> loading = _catalog.ensure(force);
+    co_return co_await std::move(loading);
+}
+
+std::optional<LocationPath> AccountProvider::lookupLocationPathByHost(const QString &host) const
+{
+    return _catalog.pathByHost(host);
+}
+
+QCoro::Task<> AccountProvider::savePolicyOverlay(Json overlay)
+{
+    QCoro::Task<bool> saving = _data.savePolicyOverlay(overlay);
+    const bool disabled = co_await std::move(saving);
+    _config.handPolicyOverlayToEngine(disabled, overlay);
 }

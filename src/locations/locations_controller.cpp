@@ -65,8 +65,11 @@ void LocationsController::attach(AccountProvider *account, TunnelProvider *tunne
     _tunnel = tunnel;
     _bridge = bridge;
     _locales = locales;
-    if (_account)
-        connect(_account, &AccountProvider::changed, this, &LocationsController::_onAccountChanged);
+    if (_account) {
+        connect(_account, &AccountProvider::meChanged, this, &LocationsController::_onAccountChanged);
+        connect(_account, &AccountProvider::locationSelectionChanged, this,
+                &LocationsController::_onAccountChanged);
+    }
     if (_locales)
         connect(_locales, &LocaleProvider::changed, this, &LocationsController::_onLanguageChanged);
     _onAccountChanged();

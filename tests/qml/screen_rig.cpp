@@ -99,7 +99,7 @@ ScreenRig::ScreenRig(QObject *parent)
     awaitTask(parts.account->load());
     // The order of what the account and tunnel models did, for the tests of
     // sequences that span both.
-    connect(parts.account.get(), &AccountProvider::changed, this, [&parts] {
+    connect(parts.account.get(), &AccountProvider::configChanged, this, [&parts] {
         const auto &config = parts.account->config();
         const QString serial = config && config->contains("serial")
             ? QString::fromStdString(config->at("serial").get<std::string>()) : QString();

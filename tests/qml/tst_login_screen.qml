@@ -60,7 +60,9 @@ TestCase {
             tryVerify(() => Rig.signInCount() === before + 1)
             tryCompare(AccountProvider, "busy", false)
         } else {
-            wait(0)
+            // A sign-in is busy from the moment it is asked for, before any
+            // request leaves.
+            compare(AccountProvider.busy, false, "no sign-in started")
             compare(Rig.signInCount(), before, "nothing sent")
         }
     }

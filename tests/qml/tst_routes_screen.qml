@@ -231,9 +231,10 @@ TestCase {
         compare(view.controller.pinging, true)
         compare(button.enabled, false)
         compare(button.text, "Pinging…")
-        // A second pass does not start while one runs.
+        // A second pass does not start while one runs: the gate would hold
+        // its probes back, so the proof is at the end, where each server was
+        // probed once.
         view.controller._refreshPings()
-        wait(50)
         compare(Rig.heldProbes(), 6)
         for (let released = 1; released <= 13; ++released) {
             Rig.releaseProbe(10 + released)

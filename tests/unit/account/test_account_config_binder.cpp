@@ -93,7 +93,7 @@ private slots:
         loadAccount(configBody("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
-        emit _account->changed();
+        emit _account->configChanged();
         emit _tunnel->changed();
         _configAnswer = ScriptedResponse::json(200, configBody("i2"));
         awaitTask(_account->refreshConfig());
@@ -122,7 +122,7 @@ private slots:
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(2));
         QVERIFY(_tunnel->managedKeys().isEmpty());
-        emit _account->changed();
+        emit _account->configChanged();
         emit _tunnel->changed();
         // The control: a config with credentials again is handed over, and
         // nothing was handed over in between.
@@ -142,7 +142,7 @@ private slots:
         startBinder();
         QVERIFY(waitApplied(1));
         emit _tunnel->changed();
-        emit _account->changed();
+        emit _account->configChanged();
 
         const QList<TunnelConfig> configs = _tunnel->configs();
         QCOMPARE(configs.size(), 1);
@@ -176,7 +176,7 @@ private slots:
         startBinder();
         QVERIFY(waitApplied(1));
         // The first frame's refresh has ended once it marked the attempt.
-        QSignalSpy accountChanged(_account.get(), &AccountProvider::changed);
+        QSignalSpy accountChanged(_account.get(), &AccountProvider::configChanged);
         while (!_account->configAttempted())
             QVERIFY(accountChanged.wait());
         const int before = _configRequests;

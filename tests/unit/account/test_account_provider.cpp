@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -41,6 +45,44 @@ ScriptedResponse withEtag(ScriptedResponse response, const QByteArray &tag)
     response.headers.append({"ETag", tag});
     return response;
 }
+
+// Which of the model's change signals came while it lived.
+class Notices
+{
+public:
+    explicit Notices(AccountProvider *provider)
+    {
+        watch(provider, "loadedChanged", &AccountProvider::loadedChanged);
+        watch(provider, "signedInChanged", &AccountProvider::signedInChanged);
+        watch(provider, "signInChanged", &AccountProvider::signInChanged);
+        watch(provider, "signingOutChanged", &AccountProvider::signingOutChanged);
+        watch(provider, "serverChanged", &AccountProvider::serverChanged);
+        watch(provider, "configChanged", &AccountProvider::configChanged);
+        watch(provider, "meChanged", &AccountProvider::meChanged);
+        watch(provider, "locationSelectionChanged", &AccountProvider::locationSelectionChanged);
+        watch(provider, "locationsChanged", &AccountProvider::locationsChanged);
+    }
+
+    QStringList fired() const
+    {
+        QStringList names;
+        for (const auto &[name, spy] : _spies) {
+            if (!spy->isEmpty())
+                names.append(name);
+        }
+        return names;
+    }
+
+private:
+    template <typename Signal>
+    void watch(AccountProvider *provider, const char *name, Signal signal)
+    {
+        _spies.emplace_back(QString::fromLatin1(name),
+                            std::make_unique<QSignalSpy>(provider, signal));
+    }
+
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> _spies;
+};
 
 } // namespace
 
@@ -79,7 +121,7 @@ private slots:
 
     void aFirstStartLoadsSignedOutWithTheBuildDefault()
     {
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::loadedChanged);
         awaitTask(_provider->load());
         QVERIFY(_provider->loaded());
         QVERIFY(!_provider->signedIn());
@@ -194,7 +236,7 @@ private slots:
         QFETCH(QString, code);
         loadSignedOut();
         _server->expect("POST", "/v1/auth/login", ScriptedResponse::json(status, body));
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::signInChanged);
         QVERIFY(!awaitTask(_provider->login("ann@example.org", "pw-secret-1", "en")));
         QCOMPARE(_provider->loginErrorText(), code);
         QVERIFY(!_provider->busy());
@@ -221,7 +263,7 @@ private slots:
             silent.stall = true;
             _server->expect("POST", "/v1/auth/login", silent);
         }
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::signInChanged);
         const Log::Tap log;
         QVERIFY(!awaitTask(_provider->login("ann@example.org", "pw-secret-1", "en")));
         QCOMPARE(_provider->loginErrorText(), QString("network_error"));
@@ -250,7 +292,7 @@ private slots:
         QVERIFY(!awaitTask(_provider->login("ann@example.org", "pw-secret-1", "en")));
         _server->expect("GET", "/v1/me", ScriptedResponse::json(200, profileBody));
         _server->expect("GET", "/v1/me/config", ScriptedResponse::json(200, configBody));
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::signedInChanged);
         QVERIFY(awaitTask(_provider->adoptSession(
             Session{"qr-access-1", "qr-refresh-1", QDateTime::currentDateTime().addSecs(3600)})));
         QVERIFY(_server->scriptDone());
@@ -284,7 +326,7 @@ private slots:
         }
         loadSignedIn();
         _prefs->setText(AccountProvider::kConfigCacheKey, QString::fromUtf8(configBody));
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::serverChanged);
         awaitTask(_provider->setServerUrl());
         QCOMPARE(_provider->signedIn(), sameServer);
         QCOMPARE(changed.size(), sameServer ? 0 : 1);
@@ -307,7 +349,7 @@ private slots:
         _prefs->setText(AccountProvider::kConfigEtagKey, "\"c1\"");
         loadSignedIn();
         _server->expect("GET", "/v1/me/config", ScriptedResponse::json(304, ""));
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::configChanged);
         awaitTask(_provider->refreshConfig());
         QCOMPARE(_server->requests().last().header("If-None-Match"), QByteArray("\"c1\""));
         QVERIFY(_provider->configAttempted());
@@ -382,7 +424,7 @@ private slots:
                 clearedFirst = false;
             return silent;
         });
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::signedInChanged);
         awaitTask(_provider->logout());
         QVERIFY(!_provider->signedIn());
         QCOMPARE(changed.size(), 1);
@@ -430,6 +472,73 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, origin);
         QCOMPARE(makeProvider(base)->webOrigin(), origin);
+    }
+
+    // ---- Notices ----
+
+    // A view re-reads only the group it shows: a config refresh, a new
+    // catalog or a failed sign-in leave the session, profile and selection
+    // observers alone.
+    void eachChangeNotifiesOnlyItsGroup()
+    {
+        loadSignedIn();
+        _server->route("GET", "/v1/me/config", [](const RecordedRequest &) {
+            return ScriptedResponse::json(200, configBody);
+        });
+        {
+            const Notices notices(_provider.get());
+            awaitTask(_provider->refreshConfig());
+            QCOMPARE(notices.fired(), QStringList{"configChanged"});
+        }
+        {
+            const Notices notices(_provider.get());
+            awaitTask(_provider->ensureLocations(true));
+            QCOMPARE(notices.fired(), QStringList{"locationsChanged"});
+        }
+        {
+            const Notices notices(_provider.get());
+            LocationSelection selection;
+            selection.country = "de";
+            _provider->setLocationSelection(selection);
+            QCOMPARE(notices.fired(), QStringList{"locationSelectionChanged"});
+        }
+        {
+            const Notices notices(_provider.get());
+            _provider->clearLoginError();
+            QCOMPARE(notices.fired(), QStringList());
+        }
+    }
+
+    void aFailedSignInNotifiesTheSignInOnly()
+    {
+        loadSignedOut();
+        _server->expect("POST", "/v1/auth/login",
+                        ScriptedResponse::json(401, R"({"error":"invalid_credentials"})"));
+        const Notices notices(_provider.get());
+        QVERIFY(!awaitTask(_provider->login("ann@example.org", "pw-secret-1", "en")));
+        QCOMPARE(notices.fired(), QStringList{"signInChanged"});
+    }
+
+    // A profile pull the server turns down ends the session, and the screens
+    // hear of it.
+    void aRejectedProfilePullSignsOutVisibly()
+    {
+        SessionFileStore file(_dir->path(), _protection);
+        SessionCopies copies(*_prefs, *_secure, _protection, file);
+        awaitTask(copies.store(
+            Session{"acc-token-1", "ref-token-1", QDateTime::currentDateTime().addSecs(3600)}));
+        _server->route("GET", "/v1/me", [](const RecordedRequest &) {
+            return ScriptedResponse::json(401, R"({"error":"invalid_token"})");
+        });
+        _server->route("POST", "/v1/auth/refresh", [](const RecordedRequest &) {
+            return ScriptedResponse::json(401, R"({"error":"invalid_refresh_token"})");
+        });
+        QSignalSpy signedInChanged(_provider.get(), &AccountProvider::signedInChanged);
+        awaitTask(_provider->load());
+        QVERIFY(_provider->signedIn());
+        QTRY_VERIFY(!_provider->signedIn());
+        QVERIFY(signedInChanged.size() >= 2);
+        QTRY_VERIFY(!_prefs->contains(SessionCopies::kAccessKey));
     }
 
     // ---- Account data ----

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(awaitTask(_provider->login(DevServerProcess::demoEmail,
                                            DevServerProcess::demoPassword, "en")));
         const Json before = *_provider->config();
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::configChanged);
         awaitTask(_provider->refreshConfig());
         QCOMPARE(changed.size(), 0);
         QVERIFY(*_provider->config() == before);
@@ -144,7 +144,7 @@ private slots:
         const LocationCountry &last = catalog.last();
         LocationSelection selection;
         selection.country = last.code;
-        QSignalSpy changed(_provider.get(), &AccountProvider::changed);
+        QSignalSpy changed(_provider.get(), &AccountProvider::configChanged);
         _provider->setLocationSelection(selection);
         // The selection drops the config's tag, so the answer is a full one.
         while (!_provider->config() || !_provider->configEtag())

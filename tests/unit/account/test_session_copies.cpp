@@ -9,8 +9,10 @@
 #include "util/log.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -214,7 +216,14 @@ private slots:
         if (clearedFirst) {
             awaitTask(_copies->clear({}));
             QVERIFY(!_copies->hasUnsaved());
-            QTest::qWait(50); // past the rewrite's time: nothing comes back
+            // A timer started now fires after the rewrite would have, and a
+            // read then queues behind any store the rewrite began.
+            QTimer later;
+            later.setSingleShot(true);
+            QSignalSpy rewriteTimePassed(&later, &QTimer::timeout);
+            later.start(10ms);
+            QVERIFY(rewriteTimePassed.wait());
+            QVERIFY(!awaitTask(_copies->read()));
             QVERIFY(_prefs->keys().isEmpty());
             QVERIFY(_secure->values().isEmpty());
             return;

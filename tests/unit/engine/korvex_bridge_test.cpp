@@ -539,7 +539,13 @@ void KorvexBridgeTest::statsStreamStopsWhenCancelledOrDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(!deleted && !cancelled->isActive(), hangGuardMs);
     const int polls = engine.callCount(QStringLiteral("getStats"));
     QCOMPARE(polls, 2);
-    QTest::qWait(int(fastInterval.count()) * 10);
+    // A stream of the same pace started only now, on an engine of its own:
+    // by its third tick a stopped stream that still ran would have polled.
+    FakeEngine witnessEngine;
+    witnessEngine.answer(QStringLiteral("getStats"), QStringLiteral(R"({"bytes_up":1})"));
+    KorvexBridge witnessBridge(witnessEngine);
+    QSignalSpy witnessTicks(witnessBridge.statsStream(&owner, fastInterval), &StatsStream::stats);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.size() >= 3, hangGuardMs);
     QCOMPARE(engine.callCount(QStringLiteral("getStats")), polls);
 }
 

@@ -40,7 +40,6 @@ constexpr int kSettleMs = 10'000;
 constexpr int kConcurrencyLimitMs = 180'000;
 constexpr int kBlockingIoLimitSeconds = 5;
 // Long enough for a start that would finish to have finished.
-constexpr int kPendingStartGraceMs = 300;
 
 const char *const kSimVariables[] = {
     "KORVEX_SIM_START_DELAY_MS",        "KORVEX_SIM_START_ERROR", "KORVEX_SIM_START_HANG",
@@ -176,11 +175,19 @@ private:
     QString _startListener();
     TunnelStats _stats();
     QJsonObject _rawStats();
+    // What the file holds now; empty while it does not exist.
+    static QString _fileText(const QString &path);
 
     std::unique_ptr<TempHome> _home;
     std::unique_ptr<KorvexFFI> _ffi;
     std::unique_ptr<KorvexBridge> _bridge;
 };
+
+QString EngineSimTest::_fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 void EngineSimTest::initTestCase()
 {
@@ -694,7 +701,9 @@ void EngineSimTest::stopCancelsPendingStart()
 
     qputenv(variable.constData(), value);
     auto start = _bridge->startTunnel(_config());
-    QTest::qWait(kPendingStartGraceMs);
+    // The engine logs when it holds a start back: the stop must meet it there.
+    const QString log = _home->stateDir() + QStringLiteral("/korvex/korvex.log");
+    QTRY_VERIFY_WITH_TIMEOUT(_fileText(log).contains(QStringLiteral("start held back")), kSettleMs);
     QVERIFY(!start.isReady());
 
     QCOMPARE(errorOf(QCoro::waitFor(_bridge->stopTunnel())), QString());

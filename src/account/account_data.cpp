@@ -1,17 +1,14 @@
-#include "account/account_provider.h"
+#include "account/account_data.h"
 
 #include "account/account_service.h"
 #include "account/api_exception.h"
 #include "account/state_error.h"
 #include "util/log.h"
 
-// The account-data operations: each runs through the session layer and
-// turns a failure into the fallback its screens expect.
-
 template <typename T>
-QCoro::Task<T> AccountProvider::_orFallback(QString name, Operation<T> operation, T fallback)
+QCoro::Task<T> AccountData::_orFallback(QString name, Operation<T> operation, T fallback)
 {
-    if (!_canCallAccount())
+    if (!_canCall())
         co_return fallback;
     try {
         QCoro::Task<T> calling = _withAccess<T>(std::move(operation));
@@ -22,9 +19,9 @@ QCoro::Task<T> AccountProvider::_orFallback(QString name, Operation<T> operation
     co_return fallback;
 }
 
-QCoro::Task<bool> AccountProvider::_succeeds(QString name, Operation<void> operation)
+QCoro::Task<bool> AccountData::_succeeds(QString name, Operation<void> operation)
 {
-    if (!_canCallAccount())
+    if (!_canCall())
         co_return false;
     try {
         QCoro::Task<> calling = _withAccess<void>(std::move(operation));
@@ -36,28 +33,41 @@ QCoro::Task<bool> AccountProvider::_succeeds(QString name, Operation<void> opera
     co_return false;
 }
 
-bool AccountProvider::_canCallAccount() const
+AccountData::AccountData(AccountSession &session, ProfileChanged profileChanged)
+    : _session(session)
+    , _profileChanged(std::move(profileChanged))
 {
-    return service() && signedIn();
 }
 
-void AccountProvider::_requireService() const
+template <typename T>
+QCoro::Task<T> AccountData::_withAccess(Operation<T> operation)
 {
-    if (!service())
+    QCoro::Task<T> call = _session.withAccess<T>(std::move(operation));
+    co_return co_await std::move(call);
+}
+
+bool AccountData::_canCall() const
+{
+    return _session.service() && _session.current();
+}
+
+void AccountData::_requireService() const
+{
+    if (!_session.service())
         throw StateError(QStringLiteral("server_url_missing"));
 }
 
-void AccountProvider::_requireSessionForApi() const
+void AccountData::_requireSession() const
 {
-    if (!_canCallAccount())
+    if (!_canCall())
         throw ApiException(QStringLiteral("not_authenticated"), 401);
 }
 
-QCoro::Task<QList<TunnelDevice>> AccountProvider::listDevices()
+QCoro::Task<QList<TunnelDevice>> AccountData::listDevices()
 {
-    if (!_canCallAccount())
+    if (!_canCall())
         co_return QList<TunnelDevice>();
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<QList<TunnelDevice>> list = [service](QString token) {
         return service->listDevices(token);
     };
@@ -65,18 +75,18 @@ QCoro::Task<QList<TunnelDevice>> AccountProvider::listDevices()
     co_return co_await std::move(listing);
 }
 
-QCoro::Task<bool> AccountProvider::deleteDevice(QString id)
+QCoro::Task<bool> AccountData::deleteDevice(QString id)
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<void> remove = [service, id](QString token) {
         return service->deleteDevice(token, id);
     };
     co_return co_await _succeeds(QStringLiteral("deleteDevice"), std::move(remove));
 }
 
-QCoro::Task<QList<DeviceSession>> AccountProvider::listSessions()
+QCoro::Task<QList<DeviceSession>> AccountData::listSessions()
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<QList<DeviceSession>> list = [service](QString token) {
         return service->listSessions(token);
     };
@@ -84,18 +94,18 @@ QCoro::Task<QList<DeviceSession>> AccountProvider::listSessions()
                                                          std::move(list), {});
 }
 
-QCoro::Task<bool> AccountProvider::revokeSession(QString id)
+QCoro::Task<bool> AccountData::revokeSession(QString id)
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<void> revoke = [service, id](QString token) {
         return service->revokeSession(token, id);
     };
     co_return co_await _succeeds(QStringLiteral("revokeSession"), std::move(revoke));
 }
 
-QCoro::Task<UsageReport> AccountProvider::getUsage(QString period)
+QCoro::Task<UsageReport> AccountData::getUsage(QString period)
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<UsageReport> get = [service, period](QString token) {
         return service->getUsage(token, period);
     };
@@ -108,9 +118,9 @@ QCoro::Task<UsageReport> AccountProvider::getUsage(QString period)
                                                 std::move(fallback));
 }
 
-QCoro::Task<QList<UsageByNode>> AccountProvider::getUsageByNode(QString period)
+QCoro::Task<QList<UsageByNode>> AccountData::getUsageByNode(QString period)
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<QList<UsageByNode>> get = [service, period](QString token) {
         return service->getUsageByNode(token, period);
     };
@@ -118,9 +128,9 @@ QCoro::Task<QList<UsageByNode>> AccountProvider::getUsageByNode(QString period)
                                                        std::move(get), {});
 }
 
-QCoro::Task<QList<PaymentRecord>> AccountProvider::listPayments()
+QCoro::Task<QList<PaymentRecord>> AccountData::listPayments()
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<QList<PaymentRecord>> list = [service](QString token) {
         return service->listPayments(token);
     };
@@ -128,9 +138,9 @@ QCoro::Task<QList<PaymentRecord>> AccountProvider::listPayments()
                                                          std::move(list), {});
 }
 
-QCoro::Task<std::optional<SubscriptionInfo>> AccountProvider::getSubscription()
+QCoro::Task<std::optional<SubscriptionInfo>> AccountData::getSubscription()
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<std::optional<SubscriptionInfo>> get = [service](QString token) {
         return service->getSubscription(token);
     };
@@ -138,10 +148,10 @@ QCoro::Task<std::optional<SubscriptionInfo>> AccountProvider::getSubscription()
         QStringLiteral("getSubscription"), std::move(get), std::nullopt);
 }
 
-QCoro::Task<PromoRedemption> AccountProvider::redeemPromo(QString code)
+QCoro::Task<PromoRedemption> AccountData::redeemPromo(QString code)
 {
-    _requireSessionForApi();
-    const auto service = this->service();
+    _requireSession();
+    const auto service = _session.service();
     Operation<PromoRedemption> redeem = [service, code](QString token) {
         return service->redeemPromo(token, code);
     };
@@ -149,9 +159,9 @@ QCoro::Task<PromoRedemption> AccountProvider::redeemPromo(QString code)
     co_return co_await std::move(redeeming);
 }
 
-QCoro::Task<std::optional<ReferralsInfo>> AccountProvider::getReferrals()
+QCoro::Task<std::optional<ReferralsInfo>> AccountData::getReferrals()
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<std::optional<ReferralsInfo>> get =
         [service](QString token) -> QCoro::Task<std::optional<ReferralsInfo>> {
         co_return co_await service->getReferrals(token);
@@ -160,19 +170,19 @@ QCoro::Task<std::optional<ReferralsInfo>> AccountProvider::getReferrals()
                                                                  std::move(get), std::nullopt);
 }
 
-QCoro::Task<bool> AccountProvider::approveQrLogin(QString deviceLabel, QString nonce)
+QCoro::Task<bool> AccountData::approveQrLogin(QString deviceLabel, QString nonce)
 {
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<void> approve = [service, deviceLabel, nonce](QString token) {
         return service->qrApprove(token, deviceLabel, nonce);
     };
     co_return co_await _succeeds(QStringLiteral("approveQrLogin"), std::move(approve));
 }
 
-QCoro::Task<WebHandoff> AccountProvider::createWebHandoff()
+QCoro::Task<WebHandoff> AccountData::createWebHandoff()
 {
-    _requireSessionForApi();
-    const auto service = this->service();
+    _requireSession();
+    const auto service = _session.service();
     Operation<WebHandoff> create = [service](QString token) {
         return service->createWebHandoff(token);
     };
@@ -180,57 +190,79 @@ QCoro::Task<WebHandoff> AccountProvider::createWebHandoff()
     co_return co_await std::move(creating);
 }
 
-QCoro::Task<std::optional<AccountProvider::Json>> AccountProvider::fetchPolicyPref()
+QCoro::Task<std::optional<AccountData::Json>> AccountData::fetchPolicyPref()
 {
-    if (!_canCallAccount())
+    if (!_canCall())
         co_return std::nullopt;
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<Json> get = [service](QString token) { return service->getPolicy(token); };
     QCoro::Task<Json> getting = _withAccess<Json>(std::move(get));
     co_return co_await std::move(getting);
 }
 
-QCoro::Task<> AccountProvider::attachEmail(QString email, QString password)
+QCoro::Task<> AccountData::attachEmail(QString email, QString password)
 {
     _requireService();
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<void> attach = [service, email, password](QString token) {
         return service->attachEmail(token, email, password);
     };
     QCoro::Task<> attaching = _withAccess<void>(std::move(attach));
     co_await std::move(attaching);
-    co_await _pullMe();
+    QCoro::Task<> showing = _profileChanged();
+    co_await std::move(showing);
 }
 
-QCoro::Task<> AccountProvider::detachEmail()
+QCoro::Task<> AccountData::detachEmail()
 {
     _requireService();
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<void> detach = [service](QString token) { return service->detachEmail(token); };
     QCoro::Task<> detaching = _withAccess<void>(std::move(detach));
     co_await std::move(detaching);
-    co_await _pullMe();
+    QCoro::Task<> showing = _profileChanged();
+    co_await std::move(showing);
 }
 
-QCoro::Task<QString> AccountProvider::attachPassphrase()
+QCoro::Task<QString> AccountData::attachPassphrase()
 {
     _requireService();
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<QString> attach = [service](QString token) {
         return service->attachPassphrase(token);
     };
     QCoro::Task<QString> attaching = _withAccess<QString>(std::move(attach));
     const QString passphrase = co_await std::move(attaching);
-    co_await _pullMe();
+    QCoro::Task<> showing = _profileChanged();
+    co_await std::move(showing);
     co_return passphrase;
 }
 
-QCoro::Task<> AccountProvider::detachPassphrase()
+QCoro::Task<> AccountData::detachPassphrase()
 {
     _requireService();
-    const auto service = this->service();
+    const auto service = _session.service();
     Operation<void> detach = [service](QString token) { return service->detachPassphrase(token); };
     QCoro::Task<> detaching = _withAccess<void>(std::move(detach));
     co_await std::move(detaching);
-    co_await _pullMe();
+    QCoro::Task<> showing = _profileChanged();
+    co_await std::move(showing);
+}
+
+QCoro::Task<bool> AccountData::savePolicyOverlay(Json overlay)
+{
+    _requireService();
+    const auto service = _session.service();
+    Operation<Json> read = [service](QString token) { return service->getPolicy(token); };
+    QCoro::Task<Json> reading = _withAccess<Json>(std::move(read));
+    const Json policy = co_await std::move(reading);
+    const JsonReader current(policy);
+    const QString overrideProfile = current.string("override_profile", QString());
+    const bool disabled = current.boolean("disabled", false);
+    Operation<void> update = [service, disabled, overlay, overrideProfile](QString token) {
+        return service->updatePolicy(token, disabled, overlay, overrideProfile);
+    };
+    QCoro::Task<> updating = _withAccess<void>(std::move(update));
+    co_await std::move(updating);
+    co_return disabled;
 }
