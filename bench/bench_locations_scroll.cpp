@@ -12,6 +12,7 @@
 //
 // A step of 0 measures drawing alone, the floor under every scrolled frame.
 
+#include "korvex_qml_modules.h"
 #include "../tests/qml/screen_rig.h"
 #include "locations/locations_controller.h"
 
@@ -26,14 +27,11 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
 namespace {
 

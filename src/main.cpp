@@ -1,6 +1,7 @@
 // Process entry: the start-up sequence, strictly in order, each step finished
 // before the next.
 
+#include "korvex_qml_modules.h"
 #include "build_config.h"
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
@@ -16,11 +17,8 @@
 #include <QProcessEnvironment>
 #include <QGuiApplication>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
 namespace {
 

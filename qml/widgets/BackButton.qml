@@ -18,12 +18,7 @@ IconButton {
     iconColor: KorvexTheme.textOnSurface
     tip: qsTrId("back")
     onClicked: {
-        if (!view || view.currentItem !== page)
-            return
-        // A stack never pops its last item by itself.
-        if (view.depth > 1)
-            view.pop()
-        else
-            view.clear()
+        if (view && view.currentItem === page)
+            Navigation.back()
     }
 }

@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
+// Its own module by name: the painted flags are C++ types, which the folder
+// import alone does not bring.
+import Korvex.Widgets
 
 // One radio entry of a sheet: an optional leading item, the text, and the
 // radio mark at the end; the checked entry is marked in primary.

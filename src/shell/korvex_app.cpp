@@ -35,7 +35,7 @@
 
 namespace {
 
-const QUrl rootQml(QStringLiteral("qrc:/qt/qml/Korvex/Main.qml"));
+const QUrl rootQml(QStringLiteral("qrc:/qt/qml/Korvex/App/Main.qml"));
 const QString fontFolder = QStringLiteral(":/assets/fonts");
 
 // The toolkit's notion of the platform brightness: its window colour.

@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Korvex
+import Korvex.Routes
+import Korvex.SignIn
+import Korvex.App
 
 // A root window like the app's, holding one screen for a screenshot.
 ApplicationWindow {
@@ -41,7 +44,7 @@ ApplicationWindow {
     Component {
         id: main
         MainScreen {
-            currentPage: root.page
+            Component.onCompleted: Navigation.goTo(root.page)
         }
     }
 

@@ -1,7 +1,9 @@
 // Renders every screen of the signed-in and signed-out shell to PNG, in both
 // themes and the connect page in every language, over the same fake models
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
+#include "korvex_qml_modules.h"
 #include "screen_rig.h"
+#include "shell/navigation.h"
 
 #include "locations/locations_controller.h"
 
@@ -15,13 +17,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
 namespace {
 
@@ -106,6 +105,18 @@ void call(QQuickWindow &window, const char *name, const char *method, const QVar
     QMetaObject::invokeMethod(target, method, a[0], a[1], a[2]);
 }
 
+// Pushes a screen the way the app's screens do.
+void push(QQuickWindow &window, Navigation::Screen screen)
+{
+    QQmlEngine *engine = qmlEngine(&window);
+    auto *navigation = engine ? engine->singletonInstance<Navigation *>(qmlTypeId("Korvex", 1, 0, "Navigation"))
+                              : nullptr;
+    if (navigation)
+        navigation->push(screen);
+    else
+        std::fprintf(stderr, "shots: no navigation\n");
+}
+
 void scrollToEnd(QQuickWindow &window, const char *name)
 {
     if (QObject *flick = named(window, name)) {
@@ -125,7 +136,7 @@ void networkSegment(QQuickWindow &window)
 // The setup assistant on a page, or on its summary after a few answers.
 void wizardAt(QQuickWindow &window, int page)
 {
-    call(window, "pageStack", "openSetupWizard");
+    push(window, Navigation::SetupWizard);
     QTest::qWait(400);
     call(window, "setupWizard", "choose", {0, true});
     if (page < 5)
@@ -205,7 +216,7 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("wizard-narrow") + s, main, 0, 420, 760, [](QQuickWindow &w) { wizardAt(w, 0); });
         shoot(QStringLiteral("wizard-summary") + s, main, 0, 1100, 720, [](QQuickWindow &w) { wizardAt(w, 5); });
         shoot(QStringLiteral("speedtest-pushed") + s, main, 3, 1100, 720,
-              [](QQuickWindow &w) { call(w, "pageStack", "openSpeedTest"); });
+              [](QQuickWindow &w) { push(w, Navigation::SpeedTest); });
         if (rig.showConnected())
             shoot(QStringLiteral("network-locked") + s, QStringLiteral("network"), 0, 900, 420);
         else

@@ -1,3 +1,4 @@
+#include "korvex_qml_modules.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
@@ -9,12 +10,9 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
 // What screen tests may change about the host: the system's languages and
 // the stored preferences. Reached in QML as KorvexTest.Fixture.

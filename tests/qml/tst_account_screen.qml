@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Account
+import Korvex.App
 import KorvexTest
 import "find.js" as Find
 
@@ -172,13 +174,13 @@ TestCase {
         TunnelProvider.connect()
         tryCompare(TunnelProvider, "stateName", "connected")
         const main = createTemporaryObject(mainScreen, testCase)
-        main.currentPage = 2
+        Navigation.goTo(Navigation.Account)
         const card = Find.named(main, "accountActionsCard")
         verify(card)
         mouseClick(Find.named(main, "signOutTile"))
         tryCompare(card.signOutDialog, "opened", true)
         mouseClick(Find.named(card.signOutDialog.footer, "dialogConfirm"))
-        main.currentPage = 3
+        Navigation.goTo(Navigation.Settings)
         tryCompare(AccountProvider, "signedIn", false)
         compare(TunnelProvider.stateName, "disconnected")
         compare(TunnelProvider.hasSelection, false)

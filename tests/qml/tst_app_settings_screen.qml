@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Settings
+import Korvex.App
 import KorvexTest
 import "find.js" as Find
 
@@ -218,7 +220,7 @@ TestCase {
 
     function test_speedTestRowPushesTheScreenOverTheMainScreen() {
         const screen = createTemporaryObject(mainScreen, testCase)
-        screen.currentPage = 3
+        Navigation.goTo(Navigation.Settings)
         waitForRendering(screen)
         const row = Find.named(screen, "speedTestRow")
         compare(Find.named(row, "speedTestRowTitle").title, "Speed test")

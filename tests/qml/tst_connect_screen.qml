@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Connect
 import KorvexTest
 import "find.js" as Find
 
@@ -35,7 +36,8 @@ TestCase {
 
     SignalSpy {
         id: routesSpy
-        signalName: "goToRoutes"
+        target: Navigation
+        signalName: "pageChanged"
     }
 
     function cleanup() {
@@ -50,15 +52,19 @@ TestCase {
     function test_a_withoutSelectionThePowerButtonOpensRoutes() {
         compare(TunnelProvider.hasSelection, false)
         const page = createTemporaryObject(connectScreen, testCase)
-        routesSpy.target = page
         routesSpy.clear()
         compare(Find.named(page, "trustCard").visible, false)
         compare(Find.named(page, "locationChipLabel").text, "Choose location")
         mouseClick(Find.named(page, "powerButton"))
         compare(routesSpy.count, 1)
+        compare(Navigation.page, Navigation.Routes)
         compare(TunnelProvider.stateName, "disconnected")
+        Navigation.goTo(Navigation.Connect)
+        routesSpy.clear()
         mouseClick(Find.named(page, "locationChip"))
-        compare(routesSpy.count, 2)
+        compare(routesSpy.count, 1)
+        compare(Navigation.page, Navigation.Routes)
+        Navigation.reset()
     }
 
     function test_b_statesOfThePowerButton() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Widgets
 import KorvexTest
 
 TestCase {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.SignIn
 import KorvexTest
 import "find.js" as Find
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.App
 import KorvexTest
 import "find.js" as Find
 
@@ -20,7 +21,7 @@ TestCase {
     function showOnSettings(width) {
         const screen = createTemporaryObject(mainScreen, testCase, { width: width || 1000, height: 700 })
         verify(screen)
-        screen.currentPage = 3
+        Navigation.goTo(Navigation.Settings)
         return screen
     }
 
@@ -67,13 +68,41 @@ TestCase {
         }
     }
 
+    // Screens stack in the order pushed and go back one at a time; a main
+    // screen that goes (a sign-out) leaves the next one on the connect page
+    // with nothing pushed.
+    function test_navigationStacksScreensAndStartsAfresh() {
+        let screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        const stack = Find.named(screen, "pageStack")
+        Navigation.back()
+        compare(stack.depth, 0, "back with nothing pushed does nothing")
+        Navigation.goTo(Navigation.Settings)
+        Navigation.push(Navigation.SpeedTest)
+        Navigation.push(Navigation.SetupWizard)
+        tryCompare(stack, "busy", false)
+        compare(stack.depth, 2)
+        compare(Navigation.currentScreen, Navigation.SetupWizard)
+        compare(stack.currentItem.objectName, "setupWizard")
+        Navigation.back()
+        tryCompare(stack, "busy", false)
+        compare(stack.depth, 1)
+        compare(Navigation.currentScreen, Navigation.SpeedTest)
+        compare(stack.currentItem.objectName, "speedTestScreen")
+        verify(Find.named(screen, "appSettingsScreen"), "the page under the screens stays")
+        screen.destroy()
+        tryVerify(() => Navigation.page === Navigation.Connect && Navigation.depth === 0)
+        screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
+        verify(Find.named(screen, "connectScreen"))
+        compare(Find.named(screen, "pageStack").depth, 0)
+    }
+
     function test_onlyTheSelectedPageExists() {
         const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
         verify(Find.named(screen, "connectScreen"))
-        screen.currentPage = 3
+        Navigation.goTo(Navigation.Settings)
         verify(Find.named(screen, "appSettingsScreen"))
         compare(Find.named(screen, "connectScreen"), null)
-        screen.currentPage = 1
+        Navigation.goTo(Navigation.Routes)
         verify(Find.named(screen, "routesScreen"))
         compare(Find.named(screen, "appSettingsScreen"), null)
     }
@@ -85,7 +114,7 @@ TestCase {
         tryCompare(TunnelProvider, "stateName", "connecting")
         const bar = Find.named(screen, "connectionStatusBar")
         compare(bar.visible, false)
-        screen.currentPage = 3
+        Navigation.goTo(Navigation.Settings)
         compare(bar.visible, true)
         Rig.releaseStart("")
         tryCompare(TunnelProvider, "stateName", "connected")
@@ -152,7 +181,7 @@ TestCase {
         const bar = Find.named(screen, "connectionStatusBar")
         waitForRendering(screen) // the bar has its height once laid out
         mouseClick(bar, 20, bar.height / 2)
-        compare(screen.currentPage, 0)
+        compare(Navigation.page, Navigation.Connect)
         verify(Find.named(screen, "connectScreen"))
         compare(bar.visible, false)
     }
@@ -225,7 +254,7 @@ TestCase {
     function test_locationChipOpensRoutesAtLocations() {
         const screen = createTemporaryObject(mainScreen, testCase, { width: 1000, height: 700 })
         mouseClick(Find.named(screen, "locationChip"))
-        compare(screen.currentPage, 1)
+        compare(Navigation.page, Navigation.Routes)
         verify(Find.named(screen, "locationsView"))
         compare(Find.named(screen, "routesScreen")._segment, 0)
     }

@@ -9,7 +9,7 @@ TestCase {
     // The screen rig's account model has loaded with no session, so the
     // root gate is past its progress page and on the sign-in screen.
     function test_rootWindowOpensOnTheGate() {
-        const component = Qt.createComponent("qrc:/qt/qml/Korvex/Main.qml")
+        const component = Qt.createComponent("qrc:/qt/qml/Korvex/App/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         const window = createTemporaryObject(component, null)
         verify(window)

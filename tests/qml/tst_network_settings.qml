@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Routes
 import KorvexTest
 import "find.js" as Find
 
@@ -80,6 +81,17 @@ TestCase {
         compare(TunnelProvider.dnsUpstream, "94.140.14.14:53")
         compare(Find.named(section, "dnsRowValue").text, "AdGuard")
         tryVerify(() => Rig.stored("dns_upstream"))
+    }
+
+    // The labels come from C++: they must follow a language change made
+    // while the picker is open, as texts read in QML do.
+    function test_pickerLabelsFollowTheLanguage() {
+        const picker = openPicker(show())
+        const quad9 = Find.named(picker.contentItem, "dnsOption_quad9")
+        LocaleProvider.setLocale("ru")
+        tryCompare(quad9, "text", "Quad9 (9.9.9.9) — фильтр вредоносных сайтов")
+        LocaleProvider.setLocale("en")
+        tryCompare(quad9, "text", "Quad9 (9.9.9.9) — malware filter")
     }
 
     function test_customEntry_data() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.Routes
 import KorvexTest
 import "find.js" as Find
 

@@ -9,8 +9,11 @@ TestCase {
 
     function test_noScreenChoosesATextByLanguage() {
         const files = Fixture.screenSources()
-        verify(files.some(f => f.endsWith("MainScreen.qml")) && files.some(f => f.endsWith("LocationsView.qml")),
-               "the compiled screens are found: " + files.join(", "))
+        // Every module sits under the scanned root, so a new one is covered
+        // by itself; these are the ones there are today.
+        for (const module of ["Widgets", "Connect", "Routes", "Settings", "Account", "SpeedTest", "SignIn", "App"])
+            verify(files.some(f => f.startsWith(module + "/") && f.endsWith(".qml")),
+                   "the " + module + " module is scanned: " + files.join(", "))
         const found = Fixture.languageChoicesInScreens()
         verify(found.length === 0,
                "These screen lines choose a text by language. Give the text a key in all five "

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.App
 import KorvexTest
 import "find.js" as Find
 
@@ -52,7 +53,7 @@ TestCase {
     function open() {
         const stack = createTemporaryObject(stackComponent, testCase)
         openedOn = stack
-        stack.openSetupWizard()
+        Navigation.push(Navigation.SetupWizard)
         tryCompare(stack, "busy", false)
         waitForRendering(stack)
         const wizard = stack.currentItem
@@ -197,7 +198,7 @@ TestCase {
         compare(settings(), before)
         compare(Rig.stored("setup_wizard_seen"), false)
         // The next opening starts afresh.
-        stack.openSetupWizard()
+        Navigation.push(Navigation.SetupWizard)
         tryCompare(stack, "busy", false)
         compare(stack.currentItem.currentPage, 0)
         verify(!Find.named(stack.currentItem, "choice_region_0").selected)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Korvex
+import Korvex.SpeedTest
 
 // The speed test screen before any run, with no tunnel model provided: the
 // idle card, the disabled buttons and the empty history.

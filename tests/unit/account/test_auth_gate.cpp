@@ -1,3 +1,4 @@
+#include "korvex_qml_modules.h"
 #include "account/account_config_binder.h"
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
@@ -23,11 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <nlohmann/json.hpp>
-
-Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 
 namespace {
 
@@ -193,7 +191,7 @@ private:
     void buildGate()
     {
         QQmlComponent component(_engineQml.get());
-        component.setData("import Korvex\nAuthGate { width: 400; height: 600 }", QUrl());
+        component.setData("import Korvex.App\nAuthGate { width: 400; height: 600 }", QUrl());
         _gate.reset(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(_gate, qPrintable(component.errorString()));
     }

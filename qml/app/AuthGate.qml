@@ -1,0 +1,53 @@
+import QtQuick
+import Korvex
+import Korvex.SignIn
+
+// The root gate: a progress page until the account state has loaded, the
+// sign-in screen while signed out, and the signed-in branch otherwise. Each
+// branch is built only while it is shown.
+Item {
+    id: gate
+    objectName: "authGate"
+
+    readonly property bool accountLoaded: AccountProvider.loaded
+    readonly property bool signedIn: AccountProvider.signedIn
+
+    Loader {
+        id: branch
+        objectName: "authGateBranch"
+        anchors.fill: parent
+        sourceComponent: !gate.accountLoaded ? loading
+                                            : (gate.signedIn ? signedInBranch : signedOut)
+    }
+
+    Component {
+        id: loading
+        ProgressPage {}
+    }
+
+    Component {
+        id: signedOut
+        LoginScreen {}
+    }
+
+    Component {
+        id: signedInBranch
+        Item {
+            objectName: "signedInBranch"
+
+            // Failed tunnel starts go to the account server while signed in.
+            ConnectErrorHook {
+                account: AccountProvider
+            }
+
+            AccountConfigBinder {
+                objectName: "accountConfigBinder"
+                account: AccountProvider
+            }
+
+            MainScreen {
+                anchors.fill: parent
+            }
+        }
+    }
+}

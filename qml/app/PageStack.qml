@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import Korvex
+import Korvex.Settings
+import Korvex.SpeedTest
+
+// The screens pushed over the main screen, as Navigation lists them, each
+// covering it until it goes back. Empty (and out of the way) while none is
+// shown. A new pushed screen is one entry here.
+StackView {
+    id: stack
+    objectName: "pageStack"
+    visible: depth > 0
+
+    function component(screen) {
+        switch (screen) {
+        case Navigation.SetupWizard: return setupWizard
+        case Navigation.SpeedTest: return speedTest
+        default: return null
+        }
+    }
+
+    Connections {
+        target: Navigation
+        function onPushed(screen) {
+            const shown = stack.component(screen)
+            if (shown)
+                stack.push(shown)
+        }
+        // A stack never pops its last item by itself.
+        function onPopped() {
+            if (stack.depth > 1)
+                stack.pop()
+            else
+                stack.clear()
+        }
+        function onCleared() { stack.clear() }
+    }
+
+    // The screens go with the view that shows them.
+    Component.onDestruction: Navigation.closeScreens()
+
+    Component {
+        id: setupWizard
+        SetupWizard {}
+    }
+
+    Component {
+        id: speedTest
+        SpeedTestScreen {}
+    }
+}

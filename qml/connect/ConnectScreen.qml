@@ -1,0 +1,157 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvex
+import Korvex.Widgets
+
+// Page 0 of the main screen: the tunnel state around the power button, the
+// connection's uptime and traffic, and the selected server.
+Item {
+    id: page
+    objectName: "connectScreen"
+
+    readonly property bool wide: Window.width >= 720
+    readonly property int tunnelState: TunnelProvider.state
+    // The linter of this Qt release cannot reach the TunnelState enum (a
+    // gadget's, exported under an upper-case name); the engine does.
+    // qmllint disable unqualified
+    readonly property bool connected: tunnelState === TunnelState.Connected
+    // qmllint enable unqualified
+
+    // The selected configuration.
+    readonly property string activeServer: TunnelProvider.activeServer
+    readonly property string activeTransport: TunnelProvider.activeTransport
+    readonly property string activeSni: TunnelProvider.activeSni
+    readonly property string activeHost: TunnelProvider.activeHost
+    // Where the selected server sits in the account's location catalog.
+    readonly property var locationPath: TunnelProvider.hasSelection && AccountProvider.signedIn
+                                        && AccountProvider.hasLocations
+                                        ? LocationLookup.pathOf(AccountProvider, activeServer) : null
+    readonly property string countryCode: locationPath ? locationPath.countryCode : ""
+    readonly property string cityName: locationPath ? locationPath.cityName : ""
+
+    // Advanced by the ticker; the uptime text is bound to it.
+    property date now: new Date()
+
+    function powerPressed() {
+        if (TunnelProvider.hasSelection)
+            TunnelProvider.toggle()
+        else
+            Navigation.goTo(Navigation.Routes)
+    }
+
+    // Screen readers hear the state change wherever the focus is, and why
+    // it failed (the strip of the other pages says the same).
+    Announcer {
+        // qmllint disable unqualified
+        text: page.tunnelState === TunnelState.Error && TunnelProvider.lastError.length > 0
+              ? TunnelProvider.statusText + ": " + TunnelProvider.errorText
+              : TunnelProvider.statusText
+        // qmllint enable unqualified
+    }
+
+    // The uptime ticker exists only while connected.
+    Timer {
+        objectName: "uptimeTicker"
+        interval: 1000
+        repeat: true
+        running: page.connected
+        triggeredOnStart: true
+        onTriggered: page.now = new Date()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 12
+        anchors.bottomMargin: 20
+        spacing: 12
+
+        ConnectHeader {
+            Layout.fillWidth: true
+            wide: page.wide
+            onSetupAssistant: Navigation.push(Navigation.SetupWizard)
+        }
+
+        KillSwitchWarningBanner {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 560
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        TrustCard {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 360
+            Layout.alignment: Qt.AlignHCenter
+            visible: TunnelProvider.hasSelection
+            host: page.activeHost
+            transport: page.activeTransport
+            countryCode: page.countryCode
+            cityName: page.cityName
+            trafficLog: page.locationPath ? page.locationPath.trafficLog === true : false
+            latency: TunnelProvider.activeLatency
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: centre.implicitHeight
+
+            ColumnLayout {
+                id: centre
+                anchors.centerIn: parent
+                spacing: 14
+
+                PowerButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 8
+                    tunnelState: page.tunnelState
+                    stateText: TunnelProvider.statusText
+                    onClicked: page.powerPressed()
+                }
+
+                Label {
+                    objectName: "statusLabel"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: TunnelProvider.statusText
+                    // qmllint disable unqualified
+                    color: page.tunnelState === TunnelState.Connected ? KorvexTheme.primary
+                         : page.tunnelState === TunnelState.Error ? KorvexTheme.error
+                         : page.tunnelState === TunnelState.Disconnected ? KorvexTheme.textOnSurfaceVariant
+                         : KorvexTheme.amber
+                    // qmllint enable unqualified
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                SessionStats {
+                    Layout.alignment: Qt.AlignHCenter
+                    connected: page.connected
+                    connectedSince: TunnelProvider.connectedSince
+                    hasStats: TunnelProvider.hasStats
+                    // The linter of this Qt release has no type for 64-bit counters.
+                    // qmllint disable
+                    bytesUp: TunnelProvider.stats.bytesUp
+                    bytesDown: TunnelProvider.stats.bytesDown
+                    // qmllint enable
+                    now: page.now
+                }
+            }
+        }
+
+        LocationChip {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 340
+            hasSelection: TunnelProvider.hasSelection
+            countryCode: page.countryCode
+            cityName: page.cityName
+            sni: page.activeSni
+            onClicked: Navigation.goTo(Navigation.Routes)
+        }
+    }
+}
