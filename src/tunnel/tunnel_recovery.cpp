@@ -9,6 +9,8 @@
 #include "tunnel/tunnel_log.h"
 #include "tunnel/tunnel_settings.h"
 
+#include <QPointer>
+
 TunnelRecovery::TunnelRecovery(KorvexBridge &bridge, TunnelConnection &connection,
                                const SavedConfigList &list, const TunnelSettings &settings,
                                NameResolver &resolver, std::chrono::milliseconds probeInterval,
@@ -59,20 +61,31 @@ QCoro::Task<> TunnelRecovery::_handleWake(QString reason)
     if (_wakeRecoveryRunning)
         co_return;
     _wakeRecoveryRunning = true;
+    // The recovery may outlive this object (the model goes at sign-out or
+    // shutdown while an engine call is out): after each wait, stop if it went.
+    const QPointer<TunnelRecovery> self(this);
     TunnelLog::line(QStringLiteral("system ") + reason + QStringLiteral(" — recovering tunnel"));
     try {
         const bool wasUp = _connection.isUp();
         if (wasUp) {
             const AsyncOperation stop = _connection.disconnect();
             co_await stop;
+            if (!self)
+                co_return;
         }
         QCoro::Task<> repair = _bridge.recoverNetworking();
         co_await std::move(repair);
+        if (!self)
+            co_return;
         if (wasUp && _list.hasSelection()) {
             const AsyncOperation again = _connection.connect(std::nullopt);
             co_await again;
+            if (!self)
+                co_return;
         }
     } catch (const std::exception &error) {
+        if (!self)
+            co_return;
         TunnelLog::line(QStringLiteral("wake recovery failed: ") + TunnelLog::errorText(error));
     }
     _wakeRecoveryRunning = false;

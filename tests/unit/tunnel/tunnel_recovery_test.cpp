@@ -166,12 +166,24 @@ void TunnelRecoveryTest::wakeWhileDisconnectedOnlyRepairs()
     SystemEventService events(quickEvents(rig.clock));
     rig.tunnel->bindSystemEvents(events);
     rig.addServers({QStringLiteral("h:443")});
+    Log::Tap tap;
+    const auto recoveriesBegun = [&] {
+        return tap.lines().filter(QStringLiteral("system wake — recovering tunnel")).size();
+    };
     events.handleHostCall(QStringLiteral("wake"));
     QVERIFY(eventually([&] { return rig.engine.callCount(recover) == 1; }));
-    // A second wake recovers only once the first recovery has ended, start
-    // or no start.
-    events.handleHostCall(QStringLiteral("wake"));
-    QVERIFY(eventually([&] { return rig.engine.callCount(recover) == 2; }));
+    // A wake recovers again only once the first recovery has ended, start or
+    // no start; the engine answering is not that end, so wake again while no
+    // recovery is between its start and its engine call, until one is taken.
+    QVERIFY(eventually([&] {
+        const int calls = rig.engine.callCount(recover);
+        if (calls == 2)
+            return true;
+        if (recoveriesBegun() == calls)
+            events.handleHostCall(QStringLiteral("wake"));
+        return false;
+    }));
+    QCOMPARE(recoveriesBegun(), 2);
     QVERIFY(rig.states.isEmpty());
     QCOMPARE(rig.engine.callCount(QStringLiteral("startTunnel")), 0);
 }
