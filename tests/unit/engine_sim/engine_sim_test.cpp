@@ -701,10 +701,13 @@ void EngineSimTest::stopCancelsPendingStart()
     QFETCH(QByteArray, value);
 
     qputenv(variable.constData(), value);
-    auto start = _bridge->startTunnel(_config());
     // The engine logs when it holds a start back: the stop must meet it there.
+    // The log outlives each case, so only a line this start writes counts.
     const QString log = _home->stateDir() + QStringLiteral("/korvex/korvex.log");
-    QTRY_VERIFY_WITH_TIMEOUT(_fileText(log).contains(QStringLiteral("start held back")), kSettleMs);
+    const QString heldBack = QStringLiteral("start held back");
+    const int heldBefore = _fileText(log).count(heldBack);
+    auto start = _bridge->startTunnel(_config());
+    QTRY_VERIFY_WITH_TIMEOUT(_fileText(log).count(heldBack) > heldBefore, kSettleMs);
     QVERIFY(!start.isReady());
 
     QCOMPARE(errorOf(QCoro::waitFor(_bridge->stopTunnel())), QString());
