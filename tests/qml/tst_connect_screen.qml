@@ -134,7 +134,7 @@ TestCase {
     function test_f_selectionMovingAwayAndBack() {
         Rig.addServer("h2.example:443")
         const page = createTemporaryObject(connectScreen, testCase)
-        const auto = LocaleProvider.russianUi ? "Авто" : "Auto"
+        const auto = qsTrId("locationAuto")
         for (const [index, host] of [[1, "h2.example"], [0, "h1.example"], [1, "h2.example"], [0, "h1.example"]]) {
             TunnelProvider.selectConfig(index)
             compare(Find.named(page, "trustExitValue").text, host)
