@@ -15,6 +15,17 @@ if(KORVEX_USE_LLD)
     endif()
 endif()
 
+# Unity builds: every target compiles its sources in batches, so the heavy
+# headers (nlohmann json, QCoro, the Qt modules) and the templates they
+# instantiate are parsed once per batch instead of once per file. It more
+# than halves a cold build on two cores. File-local names must therefore be
+# unique within a target (an anonymous namespace is shared by its batch).
+option(KORVEX_UNITY_BUILD "Compile each target's sources in batches" ON)
+if(KORVEX_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
 # Debug info goes to .dwo files beside the objects, so no link copies it.
 option(KORVEX_SPLIT_DWARF "Keep debug info out of the link (-gsplit-dwarf)" ON)
 if(KORVEX_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString textOf(const QString &message, int statusCode)
+QString apiExceptionText(const QString &message, int statusCode)
 {
     return QStringLiteral("ApiException(%1): %2").arg(statusCode).arg(message);
 }
@@ -10,7 +10,7 @@ QString textOf(const QString &message, int statusCode)
 } // namespace
 
 ApiException::ApiException(QString message, int statusCode)
-    : std::runtime_error(textOf(message, statusCode).toStdString())
+    : std::runtime_error(apiExceptionText(message, statusCode).toStdString())
     , _message(std::move(message))
     , _statusCode(statusCode)
 {
@@ -18,5 +18,5 @@ ApiException::ApiException(QString message, int statusCode)
 
 QString ApiException::text() const
 {
-    return textOf(_message, _statusCode);
+    return apiExceptionText(_message, _statusCode);
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString textOf(const QString &code, int statusCode)
+QString authExceptionText(const QString &code, int statusCode)
 {
     return QStringLiteral("AuthException(%1, %2)").arg(code).arg(statusCode);
 }
@@ -10,7 +10,7 @@ QString textOf(const QString &code, int statusCode)
 } // namespace
 
 AuthException::AuthException(QString code, int statusCode)
-    : std::runtime_error(textOf(code, statusCode).toStdString())
+    : std::runtime_error(authExceptionText(code, statusCode).toStdString())
     , _code(std::move(code))
     , _statusCode(statusCode)
 {
@@ -18,5 +18,5 @@ AuthException::AuthException(QString code, int statusCode)
 
 QString AuthException::text() const
 {
-    return textOf(_code, _statusCode);
+    return authExceptionText(_code, _statusCode);
 }
