@@ -11,7 +11,7 @@
 #include "platform/system_theme_watch.h"
 #include "platform/window_chrome.h"
 #include "shell/catalog_loader.h"
-#include "shell/host_platform.h"
+#include "platform/host_platform.h"
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "shell/secret_field_guard.h"

@@ -1,6 +1,6 @@
 #include "tunnel/tunnel_provider.h"
 
-#include "shell/host_platform.h"
+#include "platform/host_platform.h"
 #include "tunnel/clock.h"
 #include "tunnel/host_name_resolver.h"
 #include "tunnel/latency_probe.h"
