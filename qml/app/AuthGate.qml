@@ -38,11 +38,13 @@ Item {
             // Failed tunnel starts go to the account server while signed in.
             ConnectErrorHook {
                 account: AccountProvider
+                tunnel: TunnelProvider
             }
 
             AccountConfigBinder {
                 objectName: "accountConfigBinder"
                 account: AccountProvider
+                tunnel: TunnelProvider
             }
 
             MainScreen {

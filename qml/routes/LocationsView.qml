@@ -95,6 +95,9 @@ Item {
     LocationsController {
         id: pageState
         objectName: "locationsController"
+        account: AccountProvider
+        tunnel: TunnelProvider
+        language: LocaleProvider.language
         onAppliesOnConnect: label => messages.show(qsTrId("locationsAppliesOnConnect").arg(label), 2000)
     }
 

@@ -17,6 +17,8 @@ Page {
 
     SpeedTestController {
         id: test
+        tunnel: TunnelProvider
+        service: SpeedTestService
         onNotice: key => notice.show(qsTrId(key))
     }
 
