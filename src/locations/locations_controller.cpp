@@ -41,6 +41,16 @@ LocationsController::LocationsController(QObject *parent)
 
 LocationsController::~LocationsController() = default;
 
+AccountProvider *LocationsController::account() const
+{
+    return _account;
+}
+
+TunnelProvider *LocationsController::tunnel() const
+{
+    return _tunnel;
+}
+
 void LocationsController::setAccount(AccountProvider *account)
 {
     if (_account == account)

@@ -57,8 +57,8 @@ public:
     explicit LocationsController(QObject *parent = nullptr);
     ~LocationsController() override;
 
-    AccountProvider *account() const { return _account; }
-    TunnelProvider *tunnel() const { return _tunnel; }
+    AccountProvider *account() const;
+    TunnelProvider *tunnel() const;
     QString language() const { return _language; }
     void setAccount(AccountProvider *account);
     void setTunnel(TunnelProvider *tunnel);

@@ -75,6 +75,16 @@ SpeedTestController::~SpeedTestController()
         disconnect(_following, nullptr, this, nullptr);
 }
 
+TunnelProvider *SpeedTestController::tunnel() const
+{
+    return _tunnel;
+}
+
+SpeedTestService *SpeedTestController::service() const
+{
+    return _service;
+}
+
 void SpeedTestController::setTunnel(TunnelProvider *tunnel)
 {
     if (_tunnel == tunnel)

@@ -70,8 +70,8 @@ public:
                         QObject *parent = nullptr);
     ~SpeedTestController() override;
 
-    TunnelProvider *tunnel() const { return _tunnel; }
-    SpeedTestService *service() const { return _service; }
+    TunnelProvider *tunnel() const;
+    SpeedTestService *service() const;
     void setTunnel(TunnelProvider *tunnel);
     void setService(SpeedTestService *service);
 
