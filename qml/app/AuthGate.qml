@@ -1,6 +1,7 @@
 import QtQuick
 import Korvex
 import Korvex.SignIn
+import Korvex.App
 
 // The root gate: a progress page until the account state has loaded, the
 // sign-in screen while signed out, and the signed-in branch otherwise. Each
