@@ -1,6 +1,7 @@
 import QtQuick
 import Korvex
 import Korvex.SignIn
+import Korvex.App
 
 // The root gate: a progress page until the account state has loaded, the
 // sign-in screen while signed out, and the signed-in branch otherwise. Each
@@ -38,11 +39,13 @@ Item {
             // Failed tunnel starts go to the account server while signed in.
             ConnectErrorHook {
                 account: AccountProvider
+                tunnel: TunnelProvider
             }
 
             AccountConfigBinder {
                 objectName: "accountConfigBinder"
                 account: AccountProvider
+                tunnel: TunnelProvider
             }
 
             MainScreen {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.Connect
 
 // Page 0 of the main screen: the tunnel state around the power button, the
 // connection's uptime and traffic, and the selected server.

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Qt.labs.qmlmodels
 import Korvex
 import Korvex.Widgets
+import Korvex.Routes
 
 // Where the tunnel exits: "Auto", a country, or on a paid plan one server.
 // Everything measured or opened here lives only as long as the view.
@@ -95,6 +96,9 @@ Item {
     LocationsController {
         id: pageState
         objectName: "locationsController"
+        account: AccountProvider
+        tunnel: TunnelProvider
+        language: LocaleProvider.language
         onAppliesOnConnect: label => messages.show(qsTrId("locationsAppliesOnConnect").arg(label), 2000)
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.Settings
 
 // Page 3 of the main screen: the tunnel settings, appearance, the TLS
 // fingerprint, diagnostics and the version. It keeps no state: every row

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.SpeedTest
 
 // The History tab: one card per stored result, newest first, and a button
 // that clears them.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.SpeedTest
 
 // The Run tab: the measuring card with its buttons, then this visit's
 // leaderboard.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.SpeedTest
 
 // The speed test: a Run tab (one server or all of them, live progress, this
 // visit's leaderboard) and a History tab (the last ten successful tests).
@@ -17,6 +18,8 @@ Page {
 
     SpeedTestController {
         id: test
+        tunnel: TunnelProvider
+        service: SpeedTestService
         onNotice: key => notice.show(qsTrId(key))
     }
 

@@ -1,14 +1,12 @@
 #include "account/account_config_binder.h"
 
 #include "account/account_provider.h"
-#include "shell/model_registry.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/json_reader.h"
 #include "util/log.h"
 
 #include <QGuiApplication>
 #include <QHostAddress>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -117,13 +115,6 @@ void AccountConfigBinder::setTunnel(TunnelProvider *tunnel)
 
 void AccountConfigBinder::componentComplete()
 {
-    // Unset in QML: the app's own tunnel model.
-    if (!_tunnel) {
-        if (QQmlEngine *engine = qmlEngine(this)) {
-            if (ModelRegistry *registry = ModelRegistry::of(engine))
-                setTunnel(registry->get<TunnelProvider>());
-        }
-    }
     start();
 }
 

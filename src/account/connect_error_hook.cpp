@@ -2,10 +2,8 @@
 
 #include "account/account_provider.h"
 #include "account/client_error_reporter.h"
-#include "shell/model_registry.h"
 #include "tunnel/tunnel_provider.h"
 
-#include <QQmlEngine>
 
 ConnectErrorHook::ConnectErrorHook(QObject *parent)
     : QObject(parent)
@@ -14,12 +12,6 @@ ConnectErrorHook::ConnectErrorHook(QObject *parent)
 
 void ConnectErrorHook::componentComplete()
 {
-    if (!_tunnel) {
-        if (QQmlEngine *engine = qmlEngine(this)) {
-            if (ModelRegistry *registry = ModelRegistry::of(engine))
-                _tunnel = registry->get<TunnelProvider>();
-        }
-    }
     install();
 }
 

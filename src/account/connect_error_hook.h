@@ -23,7 +23,7 @@ public:
     explicit ConnectErrorHook(QObject *parent = nullptr);
 
     void classBegin() override {}
-    // Without a tunnel set in QML, the app's own tunnel model is used.
+    // Installs the hook on the tunnel set in QML.
     void componentComplete() override;
 
     // For hosts that build the hook without QML.

@@ -1,15 +1,11 @@
 #include "locations/locations_controller.h"
 
 #include "account/account_provider.h"
-#include "engine/korvex_bridge.h"
-#include "shell/locale_provider.h"
-#include "shell/model_registry.h"
 #include "tunnel/latency_probe.h"
 #include "tunnel/task_future.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/log.h"
 
-#include <QQmlEngine>
 
 #include <vector>
 
@@ -45,33 +41,56 @@ LocationsController::LocationsController(QObject *parent)
 
 LocationsController::~LocationsController() = default;
 
-void LocationsController::componentComplete()
+AccountProvider *LocationsController::account() const
 {
-    ModelRegistry *registry = ModelRegistry::of(qmlEngine(this));
-    if (!registry) {
-        Log::line(QStringLiteral("[locations] no model registry: the view stays empty"));
-        return;
-    }
-    attach(registry->get<AccountProvider>(), registry->get<TunnelProvider>(),
-           registry->get<KorvexBridge>(), registry->get<LocaleProvider>());
+    return _account;
 }
 
-void LocationsController::attach(AccountProvider *account, TunnelProvider *tunnel,
-                                 KorvexBridge *bridge, LocaleProvider *locales)
+TunnelProvider *LocationsController::tunnel() const
 {
+    return _tunnel;
+}
+
+void LocationsController::setAccount(AccountProvider *account)
+{
+    if (_account == account)
+        return;
     _account = account;
+    emit modelsChanged();
+}
+
+void LocationsController::setTunnel(TunnelProvider *tunnel)
+{
+    if (_tunnel == tunnel)
+        return;
     _tunnel = tunnel;
-    _bridge = bridge;
-    _locales = locales;
-    if (_account) {
+    emit modelsChanged();
+}
+
+void LocationsController::setLanguage(const QString &language)
+{
+    if (_language == language)
+        return;
+    _language = language;
+    // Only the display language counts: a choice of "System" that resolves
+    // to the same language renames nothing.
+    _countries->setLanguage(_language);
+    emit languageChanged();
+}
+
+void LocationsController::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    if (!_account) {
+        Log::line(QStringLiteral("[locations] no account model: the view stays empty"));
+    } else {
         connect(_account, &AccountProvider::meChanged, this, &LocationsController::_onAccountChanged);
         connect(_account, &AccountProvider::locationSelectionChanged, this,
                 &LocationsController::_onAccountChanged);
     }
-    if (_locales)
-        connect(_locales, &LocaleProvider::changed, this, &LocationsController::_onLanguageChanged);
     _onAccountChanged();
-    _onLanguageChanged();
     _startCatalogRequest(false);
 }
 
@@ -99,13 +118,6 @@ void LocationsController::_onAccountChanged()
     _countries->setPaid(paid());
     _countries->setSelection(_account ? _account->locationSelection() : LocationSelection{});
     emit accountChanged();
-}
-
-void LocationsController::_onLanguageChanged()
-{
-    // Only the display language counts: a choice of "System" that resolves
-    // to the same language renames nothing.
-    _countries->setLanguage(_locales ? _locales->language() : QString());
 }
 
 // ---- The catalog ----
@@ -184,11 +196,11 @@ QCoro::Task<> LocationsController::refreshPings()
     if (!self)
         co_return;
     const QList<LocationListModel::ProbeTarget> targets = _countries->probeTargets();
-    if (!loaded || targets.isEmpty() || !_bridge) {
+    if (!loaded || targets.isEmpty() || !_tunnel) {
         _setPinging(false);
         co_return;
     }
-    auto pass = std::make_shared<PingPass>(PingPass{targets, 0, LatencyProbe(*_bridge, _probeLimit)});
+    auto pass = std::make_shared<PingPass>(PingPass{targets, 0, _tunnel->latencyProbe(_probeLimit)});
     std::vector<QCoro::Task<>> workers;
     for (int i = 0; i < probeWorkers; ++i)
         workers.push_back(_pingWorker(self, pass));

@@ -15,19 +15,32 @@
 #include <memory>
 
 class AccountProvider;
-class KorvexBridge;
-class LocaleProvider;
 class TunnelProvider;
+
+Q_MOC_INCLUDE("account/account_provider.h")
+Q_MOC_INCLUDE("tunnel/tunnel_provider.h")
 
 // The page state and operations of the locations view: the catalog request,
 // the country rows with their expansion and measured latencies, the latency
 // pass, and applying a choice. It lives exactly as long as the view; closing
 // the view drops whatever is still running (the probes finish off-screen
 // and their results are thrown away).
+//
+// The view hands it the models it works over:
+//     LocationsController { account: AccountProvider; tunnel: TunnelProvider
+//                           language: LocaleProvider.language }
 class LocationsController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
+    // Set once, before the component completes: the catalog request starts
+    // then, over the account given.
+    Q_PROPERTY(AccountProvider *account READ account WRITE setAccount NOTIFY modelsChanged)
+    // The tunnel a choice moves, and whose engine measures the servers.
+    Q_PROPERTY(TunnelProvider *tunnel READ tunnel WRITE setTunnel NOTIFY modelsChanged)
+    // The display language of the country names; without one they read
+    // English.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     // "loading", "failed", "empty" or "ready".
     Q_PROPERTY(QString catalogState READ catalogState NOTIFY catalogStateChanged)
     Q_PROPERTY(bool pinging READ pinging NOTIFY pingingChanged)
@@ -44,14 +57,19 @@ public:
     explicit LocationsController(QObject *parent = nullptr);
     ~LocationsController() override;
 
-    // The models of the app; a controller created by QML finds them in its
-    // engine's model registry. Starts the catalog request. Without a
-    // language model the country names read English.
-    void attach(AccountProvider *account, TunnelProvider *tunnel, KorvexBridge *bridge,
-                LocaleProvider *locales);
+    AccountProvider *account() const;
+    TunnelProvider *tunnel() const;
+    QString language() const { return _language; }
+    void setAccount(AccountProvider *account);
+    void setTunnel(TunnelProvider *tunnel);
+    void setLanguage(const QString &language);
 
     void classBegin() override {}
-    void componentComplete() override;
+    void componentComplete() override { start(); }
+
+    // For hosts that build the controller without QML: follows the account
+    // and starts the catalog request, once.
+    void start();
 
     QString catalogState() const { return _catalogState; }
     bool pinging() const { return _pinging; }
@@ -78,6 +96,8 @@ signals:
     void pingingChanged();
     void accountChanged();
     void probeLimitMsChanged();
+    void modelsChanged();
+    void languageChanged();
     // The choice was stored with the tunnel down: it takes effect on the
     // next connection.
     void appliesOnConnect(const QString &label);
@@ -90,7 +110,6 @@ private:
                                                                bool force);
     QCoro::Task<> _showCatalog(QFuture<QList<LocationCountry>> request, quint64 generation);
     void _onAccountChanged();
-    void _onLanguageChanged();
     void _setCatalogState(const QString &state);
     void _setPinging(bool pinging);
     static QCoro::Task<> _pingWorker(QPointer<LocationsController> self,
@@ -100,8 +119,8 @@ private:
 
     QPointer<AccountProvider> _account;
     QPointer<TunnelProvider> _tunnel;
-    QPointer<LocaleProvider> _locales;
-    KorvexBridge *_bridge = nullptr;
+    QString _language;
+    bool _started = false;
     LocationListModel *_countries;
     QFuture<QList<LocationCountry>> _catalogRequest;
     quint64 _catalogGeneration = 0;

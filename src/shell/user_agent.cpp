@@ -1,6 +1,6 @@
 #include "shell/user_agent.h"
 
-#include "shell/host_platform.h"
+#include "platform/host_platform.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,10 @@
 #include "speedtest/speed_test_controller.h"
 
-#include "shell/model_registry.h"
 #include "speedtest/speed_test_run.h"
 #include "speedtest/speed_test_service.h"
 #include "tunnel/tunnel_provider.h"
 
 #include <QCoroTimer>
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -77,11 +75,35 @@ SpeedTestController::~SpeedTestController()
         disconnect(_following, nullptr, this, nullptr);
 }
 
+TunnelProvider *SpeedTestController::tunnel() const
+{
+    return _tunnel;
+}
+
+SpeedTestService *SpeedTestController::service() const
+{
+    return _service;
+}
+
+void SpeedTestController::setTunnel(TunnelProvider *tunnel)
+{
+    if (_tunnel == tunnel)
+        return;
+    _tunnel = tunnel;
+    emit modelsChanged();
+}
+
+void SpeedTestController::setService(SpeedTestService *service)
+{
+    if (_service == service)
+        return;
+    _service = service;
+    emit modelsChanged();
+}
+
 void SpeedTestController::componentComplete()
 {
-    ModelRegistry *registry = ModelRegistry::of(qmlEngine(this));
-    if (registry && (!_tunnel || !_service))
-        _attach(registry->get<TunnelProvider>(), registry->get<SpeedTestService>());
+    _attach(_tunnel, _service);
 }
 
 void SpeedTestController::_attach(TunnelProvider *tunnel, SpeedTestService *service)

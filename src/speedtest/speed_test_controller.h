@@ -17,6 +17,9 @@ class SpeedTestRun;
 class SpeedTestService;
 class TunnelProvider;
 
+Q_MOC_INCLUDE("speedtest/speed_test_service.h")
+Q_MOC_INCLUDE("tunnel/tunnel_provider.h")
+
 // The waits of an all-servers run while each server connects: the product's
 // values by default; tests pass shorter ones.
 struct SpeedTestControllerTiming
@@ -28,12 +31,15 @@ struct SpeedTestControllerTiming
 // The page state of one visit of the speed test screen: runs the test on the
 // selected server or, one after another, on every saved server; follows the
 // running test's progress; ranks this visit's results; lists the stored
-// history. Created by the screen; in QML it finds the tunnel model and the
-// service through the engine's model registry unless they are set.
+// history. Created by the screen, which hands it the models it works over:
+//     SpeedTestController { tunnel: TunnelProvider; service: SpeedTestService }
 class SpeedTestController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
+    // Both set once, before the component completes.
+    Q_PROPERTY(TunnelProvider *tunnel READ tunnel WRITE setTunnel NOTIFY modelsChanged)
+    Q_PROPERTY(SpeedTestService *service READ service WRITE setService NOTIFY modelsChanged)
     Q_PROPERTY(bool running READ running NOTIFY stateChanged)
     // "idle", "latency", "download", "upload", "done" or "error".
     Q_PROPERTY(QString phase READ phaseName NOTIFY stateChanged)
@@ -63,6 +69,11 @@ public:
     SpeedTestController(TunnelProvider *tunnel, SpeedTestService *service, Timing timing = {},
                         QObject *parent = nullptr);
     ~SpeedTestController() override;
+
+    TunnelProvider *tunnel() const;
+    SpeedTestService *service() const;
+    void setTunnel(TunnelProvider *tunnel);
+    void setService(SpeedTestService *service);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -101,6 +112,7 @@ signals:
     void resultsChanged();
     void historyChanged();
     void tunnelChanged();
+    void modelsChanged();
     // A transient message for the user, by catalog key.
     void notice(const QString &key);
 

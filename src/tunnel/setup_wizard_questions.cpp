@@ -1,6 +1,6 @@
 #include "tunnel/setup_wizard_questions.h"
 
-#include "shell/dns_presets.h"
+#include "tunnel/dns_presets.h"
 
 #include <QCoreApplication>
 #include <QEvent>

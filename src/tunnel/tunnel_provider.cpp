@@ -1,9 +1,8 @@
 #include "tunnel/tunnel_provider.h"
 
-#include "shell/host_platform.h"
+#include "platform/host_platform.h"
 #include "tunnel/clock.h"
 #include "tunnel/host_name_resolver.h"
-#include "tunnel/latency_probe.h"
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_log.h"
 #include "tunnel/tunnel_migrations.h"
@@ -21,6 +20,7 @@ TunnelProvider::TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs,
 TunnelProvider::TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs,
                                DataProtection &protection, Seams seams, QObject *parent)
     : QObject(parent)
+    , _bridge(&bridge)
     , _ownResolver(seams.resolver ? nullptr : std::make_unique<HostNameResolver>())
     , _migrations(std::make_unique<TunnelMigrations>(prefs))
     , _settings(new TunnelSettings(bridge, prefs, [this] { return state() == TunnelState::Connected; }, this))
@@ -55,6 +55,11 @@ TunnelProvider::TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs,
 TunnelProvider::~TunnelProvider()
 {
     dispose();
+}
+
+LatencyProbe TunnelProvider::latencyProbe(std::chrono::milliseconds limit) const
+{
+    return LatencyProbe(*_bridge, limit);
 }
 
 // ---------------------------------------------------------------- wiring

@@ -3,6 +3,7 @@
 #include "engine/tunnel_config.h"
 #include "engine/tunnel_stats.h"
 #include "tunnel/async_operation.h"
+#include "tunnel/latency_probe.h"
 #include "tunnel/saved_config_list.h"
 #include "tunnel/split_tunnel_rules.h"
 #include "tunnel/tunnel_config_list_model.h"
@@ -230,6 +231,9 @@ public:
     Q_INVOKABLE static QString configLabel(const TunnelConfig &config);
     // Probes every configuration in turn (15 s limit each), notifying after each.
     Q_INVOKABLE AsyncOperation pingAllServers();
+    // A probe of any server through this model's engine, with the given
+    // limit (the locations view measures its catalog with it).
+    LatencyProbe latencyProbe(std::chrono::milliseconds limit) const;
 
     // ---- Settings ----
     bool killSwitch() const { return _settings->killSwitch(); }
@@ -279,6 +283,7 @@ signals:
 private:
     QCoro::Task<> _loadConfig();
 
+    KorvexBridge *_bridge;
     std::unique_ptr<NameResolver> _ownResolver;
     std::unique_ptr<TunnelMigrations> _migrations;
     TunnelSettings *_settings;

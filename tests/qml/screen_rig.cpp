@@ -6,10 +6,11 @@
 #include "account/device_id_service.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 #include "shell/theme_provider.h"
 #include "platform/system_theme_watch.h"
 #include "support/memory_secure_store.h"
+#include "speedtest/speed_test_service.h"
 #include "support/scripted_http_server.h"
 #include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_sign_out.h"
@@ -55,6 +56,7 @@ struct ScreenRig::Parts
     ThemeProvider theme{tunnel.prefs, ThemeProvider::Host{std::make_unique<SilentThemeWatch>(),
                                                           [](bool) {}, [] { return true; }}};
     SetupWizardFinisher setupWizard{*tunnel.tunnel, tunnel.prefs};
+    SpeedTestService speedTest{tunnel.bridge, tunnel.prefs};
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -135,8 +137,8 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(_parts->tunnel.tunnel.get());
     registry->provide(_parts->tunnel.split.get());
     registry->provide(_parts->account.get());
-    registry->provide(&_parts->tunnel.bridge);
     registry->provide(&_parts->setupWizard);
+    registry->provide(&_parts->speedTest);
 }
 
 TunnelProvider &ScreenRig::tunnel()

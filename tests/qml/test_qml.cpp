@@ -1,7 +1,7 @@
 #include "korvex_qml_modules.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 #include "shell/theme_provider.h"
 #include "support/memory_preference_store.h"
 #include "screen_rig.h"

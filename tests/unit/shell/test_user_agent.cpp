@@ -1,4 +1,3 @@
-#include "shell/host_platform.h"
 #include "shell/user_agent.h"
 #include "support/test_class.h"
 
@@ -29,7 +28,6 @@ class TestUserAgent : public QObject
 private slots:
     void versionFromHost_data();
     void versionFromHost();
-    void hostTagNamesTheRealHost();
 };
 
 void TestUserAgent::versionFromHost_data()
@@ -55,17 +53,6 @@ void TestUserAgent::versionFromHost()
     QCOMPARE(agent.appVersion(), version);
     QCOMPARE(agent.platformTag(), QStringLiteral("windows"));
     QCOMPARE(agent.userAgentString(), QStringLiteral("korvex-windows/") + version);
-}
-
-void TestUserAgent::hostTagNamesTheRealHost()
-{
-#if defined(Q_OS_WIN)
-    QCOMPARE(HostPlatform::instance().tag(), QStringLiteral("windows"));
-#elif defined(Q_OS_LINUX)
-    QCOMPARE(HostPlatform::instance().tag(), QStringLiteral("linux"));
-#endif
-    QVERIFY(HostPlatform::instance().useDesktopVpn());
-    QVERIFY(!HostPlatform::instance().useMobileVpn());
 }
 
 KORVEX_TEST_GUILESS_MAIN(TestUserAgent)

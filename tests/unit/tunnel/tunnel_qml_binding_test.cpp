@@ -5,7 +5,7 @@
 #include "support/test_class.h"
 #include "tunnel_rig.h"
 
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dns_preset_model.h"
+#include "tunnel/dns_preset_model.h"
 
 #include <QQmlEngine>
 

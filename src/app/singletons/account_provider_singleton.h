@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/account_provider.h"
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 
 #include <QtQml/qqmlregistration.h>
 

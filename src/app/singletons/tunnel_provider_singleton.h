@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 #include "tunnel/tunnel_provider.h"
 
 #include <QQmlEngine>

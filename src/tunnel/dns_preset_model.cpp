@@ -1,6 +1,6 @@
-#include "shell/dns_preset_model.h"
+#include "tunnel/dns_preset_model.h"
 
-#include "shell/dns_presets.h"
+#include "tunnel/dns_presets.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/locale_provider.h"
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 
 #include <QQmlEngine>
 

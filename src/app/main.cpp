@@ -1,13 +1,13 @@
 // Process entry: the start-up sequence, strictly in order, each step finished
 // before the next.
 
-#include "korvex_qml_modules.h"
+#include "app/korvex_app.h"
 #include "build_config.h"
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
+#include "korvex_qml_modules.h"
 #include "shell/application_exit.h"
 #include "shell/first_frame_watcher.h"
-#include "shell/korvex_app.h"
 #include "shell/scene_graph_choice.h"
 #include "shell/user_agent.h"
 

@@ -1,4 +1,4 @@
-#include "shell/host_platform.h"
+#include "platform/host_platform.h"
 
 const HostPlatform &HostPlatform::instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 #include "tunnel/setup_wizard_finisher.h"
 
 #include <QQmlEngine>

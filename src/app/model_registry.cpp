@@ -1,4 +1,4 @@
-#include "shell/model_registry.h"
+#include "app/model_registry.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

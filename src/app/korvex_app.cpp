@@ -1,28 +1,28 @@
-#include "shell/korvex_app.h"
+#include "app/korvex_app.h"
 
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
+#include "app/model_registry.h"
 #include "build_config.h"
 #include "engine/korvex_bridge.h"
 #include "platform/data_protection.h"
 #include "platform/host_data_protection.h"
+#include "platform/host_platform.h"
 #include "platform/host_secure_store.h"
 #include "platform/settings_preference_store.h"
 #include "platform/system_theme_watch.h"
 #include "platform/window_chrome.h"
 #include "shell/catalog_loader.h"
-#include "shell/host_platform.h"
 #include "shell/locale_provider.h"
-#include "shell/model_registry.h"
 #include "shell/secret_field_guard.h"
 #include "shell/theme_provider.h"
 #include "shell/user_agent.h"
+#include "speedtest/speed_test_service.h"
+#include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/system_event_service.h"
-#include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_provider.h"
 #include "tunnel/tunnel_sign_out.h"
-#include "speedtest/speed_test_service.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -105,8 +105,6 @@ void KorvexApp::_composeTunnel()
     _tunnel->bindSystemEvents(SystemEventService::instance());
     _registry->provide(_tunnel);
     _registry->provide(_splitTunnel);
-    // The locations view probes servers through the engine.
-    _registry->provide(&_bridge);
     _registry->provide(new SetupWizardFinisher(*_tunnel, *_preferences, this));
 }
 

@@ -1,4 +1,4 @@
-#include "shell/dns_presets.h"
+#include "tunnel/dns_presets.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@ struct QMetaObject;
 // The app (or a screen test) attaches one registry to its engine before any
 // QML is loaded and provides each model to it, either built already or as a
 // factory that runs on first use. Each model reaches QML as a singleton of
-// the Korvex module through a small foreign wrapper in qml/models/ whose
+// the Korvex module through a small foreign wrapper in singletons/ whose
 // create() asks the registry of the calling engine:
 //
 //     struct TunnelProviderSingleton {

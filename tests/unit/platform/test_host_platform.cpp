@@ -1,0 +1,28 @@
+#include "platform/host_platform.h"
+#include "support/test_class.h"
+
+#include <QtTest>
+
+class TestHostPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The account server files devices and updates by this tag, so it must
+    // name the host the client really runs on.
+    void hostTagNamesTheRealHost();
+};
+
+void TestHostPlatform::hostTagNamesTheRealHost()
+{
+#if defined(Q_OS_WIN)
+    QCOMPARE(HostPlatform::instance().tag(), QStringLiteral("windows"));
+#elif defined(Q_OS_LINUX)
+    QCOMPARE(HostPlatform::instance().tag(), QStringLiteral("linux"));
+#endif
+    QVERIFY(HostPlatform::instance().useDesktopVpn());
+    QVERIFY(!HostPlatform::instance().useMobileVpn());
+}
+
+KORVEX_TEST_GUILESS_MAIN(TestHostPlatform)
+#include "test_host_platform.moc"
