@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.Settings
 
 // The setup assistant: five questions, then a summary whose Done applies
 // the answers in one go. Nothing changes before Done; closing discards the
@@ -15,45 +16,18 @@ Rectangle {
     color: KorvexTheme.background
     focus: true
 
-    readonly property int summaryPage: 5
+    readonly property int summaryPage: questions.count
     property int currentPage: 0
-    // Question key to answer; a key that is absent is unanswered.
-    property var answers: ({})
     property bool finishing: false
     readonly property bool settled: !slide.running
     readonly property bool rightToLeft: LayoutMirroring.enabled
 
-    readonly property var questions: [
-        { key: "region", icon: "shield", title: qsTrId("wizardRegionTitle"), body: qsTrId("wizardRegionBody"),
-          choices: [{ value: true, label: qsTrId("wizardRegionRestrictive"), hint: qsTrId("wizardRegionRestrictiveHint") },
-                    { value: false, label: qsTrId("wizardRegionStandard"), hint: qsTrId("wizardRegionStandardHint") }] },
-        { key: "publicWifi", icon: "wifi", title: qsTrId("wizardWifiTitle"), body: qsTrId("wizardWifiBody"),
-          choices: [{ value: true, label: qsTrId("wizardWifiYes") }, { value: false, label: qsTrId("wizardWifiNo") }] },
-        { key: "autostart", icon: "rocket", title: qsTrId("wizardAutostartTitle"), body: qsTrId("wizardAutostartBody"),
-          choices: [{ value: true, label: qsTrId("wizardAutostartYes") }, { value: false, label: qsTrId("wizardAutostartNo") }] },
-        { key: "dns", icon: "dns", title: qsTrId("wizardDnsTitle"), body: qsTrId("wizardDnsBody"),
-          choices: DnsPresets.wizardChoices },
-        { key: "autoConnect", icon: "power", title: qsTrId("wizardAutoConnectTitle"), body: qsTrId("wizardAutoConnectBody"),
-          choices: [{ value: true, label: qsTrId("wizardAutoConnectYes") }, { value: false, label: qsTrId("wizardAutoConnectNo") }] }
-    ]
-
-    readonly property var summaryRows: questions.filter(q => answers[q.key] !== undefined).map(q => ({
-        key: q.key, icon: q.icon, title: q.title, answer: answerLabel(q, answers[q.key])
-    }))
-
-    function answerLabel(question, value) {
-        const choice = question.choices.find(c => c.value === value)
-        return choice ? choice.label : String(value)
+    SetupWizardQuestions {
+        id: questions
     }
 
     function answered(page) {
-        return page < summaryPage && answers[questions[page].key] !== undefined
-    }
-
-    function choose(page, value) {
-        const next = Object.assign({}, answers)
-        next[questions[page].key] = value
-        answers = next
+        return questions.isAnswered(page)
     }
 
     function next() {
@@ -83,7 +57,7 @@ Rectangle {
         if (finishing)
             return
         finishing = true
-        SetupWizardFinisher.finish(answers).then(() => {
+        SetupWizardFinisher.finish(questions).then(() => {
             finishing = false
             wizard.close()
         }, error => {
@@ -132,7 +106,7 @@ Rectangle {
         // A thin progress bar over the whole width.
         Rectangle {
             objectName: "wizardProgress"
-            readonly property real value: (wizard.currentPage + 1) / 6
+            readonly property real value: (wizard.currentPage + 1) / (wizard.summaryPage + 1)
             Layout.fillWidth: true
             Layout.preferredHeight: 3
             color: KorvexTheme.outlineVariant
@@ -189,19 +163,16 @@ Rectangle {
                     transform: Translate { x: strip.offset }
 
                     Repeater {
-                        model: wizard.questions
+                        model: questions
                         delegate: WizardQuestion {
                             required property int index
-                            required property var modelData
                             objectName: "wizardPage" + index
-                            question: modelData
-                            answer: wizard.answers[modelData.key]
-                            onChosen: value => wizard.choose(index, value)
+                            onChosen: value => questions.choose(index, value)
                         }
                     }
                     WizardSummary {
-                        objectName: "wizardPage5"
-                        rows: wizard.summaryRows
+                        objectName: "wizardPage" + wizard.summaryPage
+                        questions: questions
                         busy: wizard.finishing
                         onFinish: wizard.finish()
                     }

@@ -10,9 +10,13 @@ import Korvex
 Flickable {
     id: page
 
-    required property var question
+    // One row of the questions list.
+    required property string key
+    required property string title
+    required property string body
+    required property var choices
     // The current answer, undefined while unanswered.
-    property var answer
+    required property var answer
     signal chosen(var value)
 
     contentHeight: column.implicitHeight + 16
@@ -26,10 +30,10 @@ Flickable {
         spacing: 12
 
         Text {
-            objectName: "questionTitle_" + page.question.key
+            objectName: "questionTitle_" + page.key
             Layout.fillWidth: true
             Layout.topMargin: 8
-            text: page.question.title
+            text: page.title
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             font.family: KorvexTheme.fontFamily
@@ -43,7 +47,7 @@ Flickable {
         Text {
             Layout.fillWidth: true
             Layout.bottomMargin: 10
-            text: page.question.body
+            text: page.body
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             font.family: KorvexTheme.fontFamily
@@ -54,14 +58,14 @@ Flickable {
             Accessible.name: text
         }
         Repeater {
-            model: page.question.choices
+            model: page.choices
             delegate: WizardChoiceTile {
                 required property var modelData
                 required property int index
-                objectName: "choice_" + page.question.key + "_" + index
+                objectName: "choice_" + page.key + "_" + index
                 Layout.fillWidth: true
                 label: modelData.label
-                hint: modelData.hint || ""
+                hint: modelData.hint
                 selected: page.answer !== undefined && page.answer === modelData.value
                 onClicked: page.chosen(modelData.value)
             }

@@ -6,13 +6,14 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.Settings
 
 // The setup assistant's last page: what will be applied, and Done.
 Flickable {
     id: page
 
-    // [{ icon, title, answer }] for the answered questions, in page order.
-    required property var rows
+    // The wizard's questions; the answered ones are listed, in page order.
+    required property SetupWizardQuestions questions
     property bool busy: false
     signal finish()
 
@@ -80,14 +81,20 @@ Flickable {
                 spacing: 14
 
                 Repeater {
-                    model: page.rows
+                    model: page.questions
                     delegate: RowLayout {
                         id: summaryRow
-                        required property var modelData
+                        required property string key
+                        required property string icon
+                        required property string title
+                        required property string answerLabel
+                        required property bool answered
+                        // A skipped question changes nothing, so it is not listed.
+                        visible: answered
                         Layout.fillWidth: true
                         spacing: 12
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.title + ": " + modelData.answer
+                        Accessible.name: title + ": " + answerLabel
 
                         IconImage {
                             Layout.alignment: Qt.AlignTop
@@ -95,7 +102,7 @@ Flickable {
                             Layout.preferredHeight: 20
                             sourceSize.width: 40
                             sourceSize.height: 40
-                            source: "qrc:/qt/qml/Korvex/icons/" + summaryRow.modelData.icon + ".svg"
+                            source: "qrc:/qt/qml/Korvex/icons/" + summaryRow.icon + ".svg"
                             color: KorvexTheme.textOnSurfaceVariant
                         }
                         ColumnLayout {
@@ -103,7 +110,7 @@ Flickable {
                             spacing: 2
                             Text {
                                 Layout.fillWidth: true
-                                text: summaryRow.modelData.title
+                                text: summaryRow.title
                                 wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignLeft
                                 font.family: KorvexTheme.fontFamily
@@ -111,9 +118,9 @@ Flickable {
                                 color: KorvexTheme.textOnSurfaceVariant
                             }
                             Text {
-                                objectName: "summaryAnswer_" + summaryRow.modelData.key
+                                objectName: "summaryAnswer_" + summaryRow.key
                                 Layout.fillWidth: true
-                                text: summaryRow.modelData.answer
+                                text: summaryRow.answerLabel
                                 wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignLeft
                                 font.family: KorvexTheme.fontFamily
@@ -127,7 +134,7 @@ Flickable {
                 Text {
                     objectName: "wizardSummaryEmpty"
                     Layout.fillWidth: true
-                    visible: page.rows.length === 0
+                    visible: page.questions.answeredCount === 0
                     text: qsTrId("wizardDoneBody")
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft

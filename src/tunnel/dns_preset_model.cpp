@@ -48,20 +48,9 @@ QVariant DnsPresetModel::customUpstream(const QString &text) const
     return upstream ? QVariant(*upstream) : QVariant::fromValue(nullptr);
 }
 
-QVariantList DnsPresetModel::wizardChoices() const
-{
-    QVariantList choices;
-    for (const DnsPreset &preset : DnsPresets::wizardOrder())
-        choices.append(QVariantMap{{QStringLiteral("value"), preset.upstream},
-                                   {QStringLiteral("label"), qtTrId(preset.wizardLabelId)}});
-    return choices;
-}
-
 bool DnsPresetModel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && rowCount() > 0) {
+    if (event->type() == QEvent::LanguageChange && rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1), {LabelRole, Qt::DisplayRole});
-        emit wizardChoicesChanged();
-    }
     return QAbstractListModel::eventFilter(watched, event);
 }

@@ -9,9 +9,6 @@ class DnsPresetModel : public QAbstractListModel
 {
     Q_OBJECT
 
-    // The setup assistant's DNS answers, in its order: [{value, label}].
-    Q_PROPERTY(QVariantList wizardChoices READ wizardChoices NOTIFY wizardChoicesChanged)
-
 public:
     enum Role { KeyRole = Qt::UserRole + 1, UpstreamRole, ShortNameRole, LabelRole };
 
@@ -24,11 +21,6 @@ public:
     Q_INVOKABLE QString shortText(const QString &upstream) const;
     // The upstream to store, or null for an empty entry.
     Q_INVOKABLE QVariant customUpstream(const QString &text) const;
-
-    QVariantList wizardChoices() const;
-
-signals:
-    void wizardChoicesChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

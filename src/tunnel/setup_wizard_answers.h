@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -16,8 +15,4 @@ struct SetupWizardAnswers
     // One of the presets' upstream values ("1.1.1.1:53", ...).
     std::optional<QString> dnsUpstream;
     std::optional<bool> autoConnect;
-
-    // From the wizard's page state: keys "region", "publicWifi",
-    // "autostart", "dns", "autoConnect"; an absent or null value is no answer.
-    static SetupWizardAnswers fromMap(const QVariantMap &answers);
 };

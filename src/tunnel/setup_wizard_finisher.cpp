@@ -1,6 +1,7 @@
 #include "tunnel/setup_wizard_finisher.h"
 
 #include "platform/preference_store.h"
+#include "tunnel/setup_wizard_questions.h"
 #include "tunnel/tunnel_provider.h"
 
 SetupWizardFinisher::SetupWizardFinisher(TunnelProvider &tunnel, PreferenceStore &prefs, QObject *parent)
@@ -10,9 +11,9 @@ SetupWizardFinisher::SetupWizardFinisher(TunnelProvider &tunnel, PreferenceStore
 {
 }
 
-AsyncOperation SetupWizardFinisher::finish(const QVariantMap &answers)
+AsyncOperation SetupWizardFinisher::finish(const SetupWizardQuestions *questions)
 {
-    return finish(SetupWizardAnswers::fromMap(answers));
+    return finish(questions ? questions->answers() : SetupWizardAnswers{});
 }
 
 AsyncOperation SetupWizardFinisher::finish(SetupWizardAnswers answers)

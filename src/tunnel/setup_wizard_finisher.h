@@ -5,9 +5,9 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 
 class PreferenceStore;
+class SetupWizardQuestions;
 class TunnelProvider;
 
 // Applies the setup assistant's answers to the tunnel settings in one go,
@@ -24,7 +24,8 @@ public:
 
     // Skipped questions change nothing; a failing step ends the operation
     // with its error and leaves the "seen" flag unwritten.
-    Q_INVOKABLE AsyncOperation finish(const QVariantMap &answers);
+    // The wizard's answers as it holds them; a null list answers nothing.
+    Q_INVOKABLE AsyncOperation finish(const SetupWizardQuestions *questions);
     AsyncOperation finish(SetupWizardAnswers answers);
 
 private:

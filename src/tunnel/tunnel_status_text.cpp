@@ -55,6 +55,9 @@ QString TunnelStatusText::errorTextOf(const std::optional<QString> &lastError)
         return qtTrId("error");
     if (*lastError == noNetworkPermissionCode)
         return qtTrId("noNetworkPermission");
+    // The code doubles as its English wording; the catalog has the others.
+    if (*lastError == TunnelConnection::noServerSelected)
+        return qtTrId("speedTestNoServer");
     if (*lastError == TunnelConnection::biometricCanceled)
         return qtTrId("biometricRequiredCanceled");
     return *lastError;

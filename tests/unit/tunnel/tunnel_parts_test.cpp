@@ -2,6 +2,7 @@
 // the latency probe both the saved list and the locations view use, the
 // migrations of older setups, and the status wording.
 #include "support/test_class.h"
+#include "marking_translator.h"
 #include "tunnel_rig.h"
 
 #include "tunnel/latency_probe.h"
@@ -11,22 +12,10 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
 const QString testConnection = QStringLiteral("testConnection");
-
-// A catalog that answers every id with a marked text.
-class MarkingTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("«") + QString::fromUtf8(sourceText) + QStringLiteral("»");
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -184,7 +173,7 @@ void TunnelPartsTest::statusTextFollowsTheState()
     QCOMPARE(rig.tunnel->statusText(), QStringLiteral("notConnected"));
     rig.run(rig.tunnel->connect());
     QCOMPARE(rig.tunnel->statusText(), QStringLiteral("error"));
-    QCOMPARE(rig.tunnel->errorText(), QStringLiteral("No server selected"));
+    QCOMPARE(rig.tunnel->errorText(), QStringLiteral("speedTestNoServer"));
     QVERIFY(texts.count() >= 1);
 
     rig.addServers({QStringLiteral("h:443")});
@@ -209,6 +198,7 @@ void TunnelPartsTest::errorTextNamesKnownFailures_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("no permission") << "no_network_permission" << "noNetworkPermission";
     QTest::newRow("presence check cancelled") << "biometric_required_canceled" << "biometricRequiredCanceled";
+    QTest::newRow("no selection") << "No server selected" << "speedTestNoServer";
     QTest::newRow("the engine's own words") << "handshake failed" << "handshake failed";
     QTest::newRow("none") << "" << "error";
 }
