@@ -5,7 +5,7 @@
 #include "shell/locale_provider.h"
 #include "shell/model_registry.h"
 #include "tunnel/latency_probe.h"
-#include "tunnel/task_future.h"
+#include "async/task_future.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/log.h"
 

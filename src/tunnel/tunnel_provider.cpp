@@ -1,7 +1,6 @@
 #include "tunnel/tunnel_provider.h"
 
 #include "shell/host_platform.h"
-#include "tunnel/clock.h"
 #include "tunnel/host_name_resolver.h"
 #include "tunnel/latency_probe.h"
 #include "tunnel/system_event_service.h"
@@ -9,6 +8,7 @@
 #include "tunnel/tunnel_migrations.h"
 #include "tunnel/tunnel_recovery.h"
 #include "tunnel/tunnel_status_text.h"
+#include "util/clock.h"
 
 #include <utility>
 
