@@ -7,6 +7,8 @@
 # library) counts as a link to what it links.
 set(KORVEX_LAYERS
     "korvex_util korvex_assets korvex_i18n"
+    "korvex_async"
+    "korvex_async_qml"
     "korvex_platform"
     "korvex_engine"
     "korvex_account"

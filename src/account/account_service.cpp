@@ -25,10 +25,11 @@ void raiseMapped(const HttpResponse &response, const StatusRule (&rules)[N])
 
 } // namespace
 
-AccountService::AccountService(QString baseUrl, std::shared_ptr<UserAgentClient> client, Clock clock)
+AccountService::AccountService(QString baseUrl, std::shared_ptr<UserAgentClient> client,
+                               const Clock &clock)
     : _baseUrl(std::move(baseUrl))
     , _client(std::move(client))
-    , _clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    , _clock(&clock)
 {
     while (_baseUrl.endsWith(QLatin1Char('/')))
         _baseUrl.chop(1);
@@ -103,7 +104,7 @@ AccountService::Json AccountService::_signInBody(Json own, const DeviceIdentity 
 
 std::function<Session(const AccountService::Json &)> AccountService::_sessionParser() const
 {
-    return [clock = _clock](const Json &answer) { return Session::fromJson(answer, clock()); };
+    return [clock = _clock](const Json &answer) { return Session::fromJson(answer, clock->now()); };
 }
 
 QCoro::Task<Session> AccountService::_signIn(const QString &path, Json own,

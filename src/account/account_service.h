@@ -7,7 +7,7 @@
 #include "account/http_request.h"
 #include "account/http_response.h"
 #include "account/location_country.h"
-#include "account/off_loop.h"
+#include "async/off_loop.h"
 #include "account/me_response.h"
 #include "account/passphrase_signup_result.h"
 #include "account/payment_record.h"
@@ -22,6 +22,7 @@
 #include "account/usage_report.h"
 #include "account/user_agent_client.h"
 #include "account/web_handoff.h"
+#include "util/clock.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -54,7 +55,6 @@ class AccountService
 {
 public:
     using Json = JsonReader::Json;
-    using Clock = std::function<QDateTime()>;
 
     // Sent as "device_label" in every sign-in body and the QR start body: the
     // host's name as users know it ("Windows", "Linux"), so the devices list
@@ -64,8 +64,10 @@ public:
 
     // `baseUrl` is the API root, ending in "/api" (a trailing slash is
     // dropped). Requests to a plain-http base URL are refused unless its host
-    // is this machine.
-    AccountService(QString baseUrl, std::shared_ptr<UserAgentClient> client, Clock clock = {});
+    // is this machine. Session expiries are counted from `clock`, which must
+    // outlive every request.
+    AccountService(QString baseUrl, std::shared_ptr<UserAgentClient> client,
+                   const Clock &clock = Clock::system());
 
     QString baseUrl() const { return _baseUrl; }
 
@@ -170,5 +172,5 @@ private:
 
     QString _baseUrl;
     std::shared_ptr<UserAgentClient> _client;
-    Clock _clock;
+    const Clock *_clock;
 };

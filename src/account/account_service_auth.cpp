@@ -54,12 +54,12 @@ QCoro::Task<PassphraseSignupResult> AccountService::passphraseSignup(DeviceIdent
     own["device_label"] = utf8(deviceLabel());
     own["language"] = utf8(language);
     own["referral_code"] = "";
-    const Clock clock = _clock;
+    const Clock *clock = _clock;
     return _fetch<PassphraseSignupResult>(
         _client,
         _jsonRequest("POST", QStringLiteral("/v1/auth/passphrase/signup"),
                      _signInBody(std::move(own), identity)),
-        [clock](const Json &answer) { return PassphraseSignupResult::fromJson(answer, clock()); },
+        [clock](const Json &answer) { return PassphraseSignupResult::fromJson(answer, clock->now()); },
         &_mapSignUp);
 }
 

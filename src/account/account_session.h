@@ -3,7 +3,7 @@
 #include "account/api_exception.h"
 #include "account/auth_exception.h"
 #include "account/session.h"
-#include "platform/single_flight.h"
+#include "async/single_flight.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,21 +1,11 @@
 #include "account/client_error_reporter.h"
 
+#include "util/failure_text.h"
 #include "util/log.h"
 
 namespace {
 
 using Json = JsonReader::Json;
-
-QString describe(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 
 } // namespace
 
@@ -54,7 +44,7 @@ QCoro::Task<> ClientErrorReporter::report(QString message, QString serverAddr, Q
         request.body = QByteArray::fromStdString(body.dump());
         request.overallLimit = _limit;
     } catch (...) {
-        Log::line(QStringLiteral("ClientErrorReporter: report failed: ") + describe(std::current_exception()));
+        Log::line(QStringLiteral("ClientErrorReporter: report failed: ") + failureText(std::current_exception()));
         co_return;
     }
     co_await _post(_client, std::move(request));
@@ -69,5 +59,5 @@ QCoro::Task<> ClientErrorReporter::_post(std::shared_ptr<UserAgentClient> client
         failure = std::current_exception();
     }
     if (failure)
-        Log::line(QStringLiteral("ClientErrorReporter: report failed: ") + describe(failure));
+        Log::line(QStringLiteral("ClientErrorReporter: report failed: ") + failureText(failure));
 }

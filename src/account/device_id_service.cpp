@@ -1,9 +1,9 @@
 #include "account/device_id_service.h"
 
-#include "account/host_device_id.h"
-#include "account/uuid_text.h"
+#include "platform/host_device_id.h"
 #include "platform/secure_store.h"
 #include "util/log.h"
+#include "util/uuid_text.h"
 
 #include <QCoroFuture>
 #include <QRandomGenerator>

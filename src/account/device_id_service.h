@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/device_identity.h"
-#include "platform/single_flight.h"
+#include "async/single_flight.h"
 
 #include <QCoroTask>
 #include <QString>

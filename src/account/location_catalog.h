@@ -2,7 +2,7 @@
 
 #include "account/location_country.h"
 #include "account/location_path.h"
-#include "platform/single_flight.h"
+#include "async/single_flight.h"
 
 #include <QCoroTask>
 #include <QList>

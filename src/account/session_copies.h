@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/serial_queue.h"
+#include "async/serial_queue.h"
 #include "account/session.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 
 #include "account/account_provider.h"
 #include "tunnel/latency_probe.h"
-#include "tunnel/task_future.h"
+#include "async/task_future.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/log.h"
 

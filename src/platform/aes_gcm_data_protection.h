@@ -2,7 +2,7 @@
 
 #include "platform/aes_gcm_cipher.h"
 #include "platform/data_protection.h"
-#include "platform/single_flight.h"
+#include "async/single_flight.h"
 
 #include <optional>
 

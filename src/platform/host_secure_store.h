@@ -3,7 +3,7 @@
 #include "platform/file_secure_store.h"
 #include "platform/keychain_secure_store.h"
 #include "platform/secure_store.h"
-#include "platform/single_flight.h"
+#include "async/single_flight.h"
 
 // The SecureStore the client uses: the host's keychain when there is one,
 // otherwise an owner-only file in the data folder, announced by one warning

@@ -1,7 +1,7 @@
 #include "speedtest/chunk_reader.h"
 
 #include "speedtest/chunk_stream.h"
-#include "speedtest/deadline.h"
+#include "async/deadline.h"
 #include "speedtest/speed_test_error.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "speedtest/latch.h"
+#include "async/latch.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>

@@ -2,11 +2,11 @@
 
 #include "speedtest/chunk_stream.h"
 
-DownloadMeter::DownloadMeter(SpeedTestTiming::Clock clock, std::chrono::microseconds start,
-                  std::chrono::microseconds deadline,
+DownloadMeter::DownloadMeter(const Clock &clock, std::chrono::microseconds start,
+                             std::chrono::microseconds deadline,
                              ThroughputWindow::Report report, QObject *parent)
     : QObject(parent)
-    , _clock(std::move(clock))
+    , _clock(clock)
     , _deadline(deadline)
     , _window(start, std::move(report))
 {
@@ -29,7 +29,7 @@ void DownloadMeter::stopListening()
 
 void DownloadMeter::_onChunk(QByteArrayView data)
 {
-    const auto now = _clock();
+    const auto now = _clock.steady();
     _window.add(data.size(), now);
     if (now > _deadline)
         _finish();
@@ -43,7 +43,7 @@ void DownloadMeter::_onFailed(const QString &error)
 
 void DownloadMeter::_finish()
 {
-    _finishedAt = _clock();
+    _finishedAt = _clock.steady();
     stopListening();
     _finished.release();
 }

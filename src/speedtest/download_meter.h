@@ -1,8 +1,8 @@
 #pragma once
 
-#include "speedtest/latch.h"
-#include "speedtest/speed_test_timing.h"
+#include "async/latch.h"
 #include "speedtest/throughput_window.h"
+#include "util/clock.h"
 
 #include <QByteArrayView>
 #include <QObject>
@@ -21,7 +21,8 @@ class DownloadMeter : public QObject
     Q_OBJECT
 
 public:
-    DownloadMeter(SpeedTestTiming::Clock clock, std::chrono::microseconds start,
+    // `clock` must outlive the meter.
+    DownloadMeter(const Clock &clock, std::chrono::microseconds start,
                   std::chrono::microseconds deadline,
                   ThroughputWindow::Report report, QObject *parent);
 
@@ -41,7 +42,7 @@ private:
     void _onFailed(const QString &error);
     void _finish();
 
-    SpeedTestTiming::Clock _clock;
+    const Clock &_clock;
     std::chrono::microseconds _deadline;
     ThroughputWindow _window;
     std::optional<QString> _error;

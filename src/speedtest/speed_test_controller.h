@@ -1,6 +1,6 @@
 #pragma once
 
-#include "speedtest/latch.h"
+#include "async/latch.h"
 #include "speedtest/speed_test_phase.h"
 #include "speedtest/speed_test_progress.h"
 #include "speedtest/speed_test_result_list_model.h"

@@ -181,7 +181,7 @@ QCoro::Task<SpeedTestService::Throughput> SpeedTestService::_runDownload(QString
 
     const auto start = _timing.now();
     // A child of the connection, so it goes when the connection goes.
-    auto *meter = new DownloadMeter(_timing.now, start, start + kDownloadDeadline,
+    auto *meter = new DownloadMeter(*_timing.clock, start, start + kDownloadDeadline,
                                     std::move(onProgress), socket.get());
     meter->listen(*socket->reader().takeStream());
     auto finishing = meter->finished(_timing.downloadCap);

@@ -2,7 +2,7 @@
 
 #include "engine/connection_test_result.h"
 #include "engine/korvex_bridge.h"
-#include "tunnel/task_future.h"
+#include "async/task_future.h"
 #include "util/log.h"
 
 LatencyProbe::Target LatencyProbe::Target::of(const TunnelConfig &config)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tunnel_config.h"
-#include "tunnel/async_operation.h"
+#include "async/async_operation.h"
 #include "tunnel/latency_probe.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tunnel/async_operation.h"
+#include "async/async_operation.h"
 #include "tunnel/setup_wizard_answers.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "tunnel/system_event_service.h"
 
-#include "tunnel/system_event_host.h"
+#include "platform/system_event_host.h"
 
 namespace {
 

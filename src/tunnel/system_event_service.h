@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tunnel/clock.h"
 #include "tunnel/system_event.h"
+#include "util/clock.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -2,13 +2,13 @@
 
 #include "engine/korvex_bridge.h"
 #include "engine/stats_stream.h"
-#include "tunnel/clock.h"
 #include "tunnel/connect_lock.h"
 #include "tunnel/saved_config_list.h"
 #include "tunnel/split_tunnel_provider.h"
-#include "tunnel/task_future.h"
+#include "async/task_future.h"
 #include "tunnel/tunnel_log.h"
 #include "tunnel/tunnel_settings.h"
+#include "util/clock.h"
 
 #include <utility>
 

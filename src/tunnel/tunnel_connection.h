@@ -2,7 +2,7 @@
 
 #include "engine/tunnel_config.h"
 #include "engine/tunnel_stats.h"
-#include "tunnel/async_operation.h"
+#include "async/async_operation.h"
 #include "tunnel/split_tunnel_rules.h"
 #include "tunnel/tunnel_state.h"
 

@@ -1,13 +1,14 @@
 #include "tunnel/tunnel_provider.h"
 
 #include "platform/host_platform.h"
-#include "tunnel/clock.h"
+#include "util/clock.h"
 #include "tunnel/host_name_resolver.h"
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_log.h"
 #include "tunnel/tunnel_migrations.h"
 #include "tunnel/tunnel_recovery.h"
 #include "tunnel/tunnel_status_text.h"
+#include "util/clock.h"
 
 #include <utility>
 

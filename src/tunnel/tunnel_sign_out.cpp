@@ -1,6 +1,6 @@
 #include "tunnel/tunnel_sign_out.h"
 
-#include "tunnel/task_future.h"
+#include "async/task_future.h"
 #include "tunnel/tunnel_provider.h"
 #include "util/log.h"
 

@@ -269,7 +269,7 @@ bool ScreenRig::showConnected()
 {
     showDisconnected();
     FakeClock &clock = _parts->tunnel.clock;
-    clock.advance(clock.now().secsTo(QDateTime::currentDateTime()) - 3725);
+    clock.advance(std::chrono::seconds(clock.now().secsTo(QDateTime::currentDateTime()) - 3725));
     _parts->tunnel.engine.queueStats({QStringLiteral(
         R"({"bytes_up":48234496,"bytes_down":1288490188,"connected":true,"conn_state":"connected"})")});
     _parts->tunnel.run(tunnel().connect());

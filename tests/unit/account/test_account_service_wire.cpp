@@ -287,7 +287,7 @@ void TestAccountServiceWire::sessionLifetime()
     const Session session = awaitTask(wire.service->refresh(QStringLiteral("R1")));
     QCOMPARE(session.accessToken, QStringLiteral("A2"));
     QCOMPARE(session.refreshToken, QStringLiteral("R2"));
-    QCOMPARE(session.expiresAt, wire.now.addSecs(seconds));
+    QCOMPARE(session.expiresAt, wire.clock.now().addSecs(seconds));
 }
 
 // A 2xx answer the client cannot use fails as a format or type failure, not

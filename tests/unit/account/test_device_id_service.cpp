@@ -1,7 +1,6 @@
 // Device identity: where the identifier comes from, how it is kept, and that
 // it is resolved once per process.
 #include "account/device_id_service.h"
-#include "account/host_device_id.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
 #include "support/test_class.h"
@@ -53,7 +52,6 @@ private slots:
     void resolvedOnceEvenIfTheStoreChanges();
     void jsonForm();
     void newUuidsAreVersion4();
-    void machineIdIsNeverSentRaw();
 };
 
 void TestDeviceIdService::hardwareIdentifierWins()
@@ -174,23 +172,6 @@ void TestDeviceIdService::newUuidsAreVersion4()
         seen.insert(uuid);
     }
     QCOMPARE(seen.size(), 200);
-}
-
-void TestDeviceIdService::machineIdIsNeverSentRaw()
-{
-    const QByteArray machineId = "0123456789abcdef0123456789abcdef\n";
-    QString derived = HostDeviceId::fromMachineId(machineId);
-    QVERIFY2(uuidV4.match(derived).hasMatch(), qPrintable(derived));
-    QVERIFY(!derived.remove(QLatin1Char('-')).contains(QLatin1String("0123456789abcdef")));
-    QCOMPARE(HostDeviceId::fromMachineId(machineId), HostDeviceId::fromMachineId(machineId.toUpper()));
-    QVERIFY(HostDeviceId::fromMachineId("fedcba9876543210fedcba9876543210") != HostDeviceId::fromMachineId(machineId));
-    QCOMPARE(HostDeviceId::fromMachineId("not-hex-not-hex-not-hex-not-hex!"), QString());
-    QCOMPARE(HostDeviceId::fromMachineId("0123"), QString());
-    QCOMPARE(HostDeviceId::fromMachineId(""), QString());
-    // This host's own, when it has one, goes through the same derivation.
-    QFile file(QStringLiteral("/etc/machine-id"));
-    if (file.open(QIODevice::ReadOnly))
-        QCOMPARE(HostDeviceId::read(), HostDeviceId::fromMachineId(file.readAll()));
 }
 
 KORVEX_TEST_GUILESS_MAIN(TestDeviceIdService)

@@ -101,12 +101,11 @@ QHash<QString, Endpoint> endpoints()
 } // namespace
 
 WireFixture::WireFixture()
-    : now(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::LocalTime))
-    , client(std::make_shared<UserAgentClient>(QString::fromLatin1(userAgent), shortLimit))
+    : client(std::make_shared<UserAgentClient>(QString::fromLatin1(userAgent), shortLimit))
 {
     if (!server.listen())
         qFatal("the scripted server cannot listen");
-    service = std::make_unique<AccountService>(apiRoot(), client, [this] { return now; });
+    service = std::make_unique<AccountService>(apiRoot(), client, clock);
 }
 
 QString WireFixture::apiRoot() const

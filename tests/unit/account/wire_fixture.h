@@ -2,6 +2,7 @@
 
 #include "account/account_service.h"
 #include "support/await_task.h"
+#include "support/fake_clock.h"
 #include "support/scripted_http_server.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ public:
     WireFixture();
 
     ScriptedHttpServer server;
-    QDateTime now;
+    FakeClock clock;
     std::shared_ptr<UserAgentClient> client;
     std::unique_ptr<AccountService> service;
 

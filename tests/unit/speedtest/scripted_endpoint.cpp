@@ -14,9 +14,9 @@ constexpr auto kFirstChunkPause = std::chrono::milliseconds(20);
 
 } // namespace
 
-ScriptedEndpoint::ScriptedEndpoint(FakeClock clock, QObject *parent)
+ScriptedEndpoint::ScriptedEndpoint(FakeClock &clock, QObject *parent)
     : QObject(parent)
-    , _clock(std::move(clock))
+    , _clock(clock)
 {
 }
 

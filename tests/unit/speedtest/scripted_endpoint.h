@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fake_clock.h"
+#include "support/fake_clock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -52,7 +52,8 @@ public:
         std::optional<int> closeUploadAfterBlocks;
     };
 
-    explicit ScriptedEndpoint(FakeClock clock, QObject *parent = nullptr);
+    // `clock` must outlive the endpoint.
+    explicit ScriptedEndpoint(FakeClock &clock, QObject *parent = nullptr);
 
     Script script;
 
@@ -72,7 +73,7 @@ private:
     void _sendChunks(QTcpSocket *socket, std::optional<int> count);
     void _close(QTcpSocket *socket);
 
-    FakeClock _clock;
+    FakeClock &_clock;
     QList<QByteArray> _headers;
     qint64 _uploadReceived = 0;
     bool _downloadClientLeft = false;

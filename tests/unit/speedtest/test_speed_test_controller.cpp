@@ -1,4 +1,3 @@
-#include "fake_clock.h"
 #include "scripted_endpoint.h"
 #include "scripted_socks_server.h"
 
@@ -40,7 +39,7 @@ struct Screen
         : endpoint(clock)
     {
         SpeedTestTiming timing;
-        timing.now = clock.function();
+        timing.clock = &clock;
         timing.pingGap = 0ms;
         service = std::make_unique<SpeedTestService>(bridge, prefs, timing);
         socks.onConnected = [this](QTcpSocket *socket, quint16 port) { endpoint.serve(socket, port); };

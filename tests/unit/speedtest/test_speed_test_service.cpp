@@ -1,4 +1,3 @@
-#include "fake_clock.h"
 #include "scripted_endpoint.h"
 #include "scripted_socks_server.h"
 
@@ -70,7 +69,7 @@ struct Stand
     Stand()
         : endpoint(clock)
     {
-        timing.now = clock.function();
+        timing.clock = &clock;
         timing.pingGap = 0ms;
         socks.onConnected = [this](QTcpSocket *socket, quint16 port) { endpoint.serve(socket, port); };
     }
@@ -89,7 +88,7 @@ struct Stand
                                              [&](const SpeedTestResult &r) { outcome.results.append(r); });
         QObject::connect(stream, &SpeedTestRun::progress, [&](const SpeedTestProgress &event) {
             outcome.events.append(event);
-            outcome.eventTimes.append(clock.now());
+            outcome.eventTimes.append(clock.steady());
         });
         // A plain event loop: QTest::qWaitFor naps between its passes, which
         // would add up to seconds over the hundreds of hops of a run.

@@ -387,7 +387,7 @@ void TunnelConnectionTest::statisticsTicksMoveTheState()
     rig.addServers({QStringLiteral("h1:443")});
     rig.run(rig.tunnel->connect());
     const QDateTime since = rig.tunnel->connectedSince();
-    rig.clock.advance(30);
+    rig.clock.advance(std::chrono::seconds(30));
 
     struct Tick
     {

@@ -127,7 +127,7 @@ void TunnelEngineSimTest::connectionRoadOverTheRealEngine()
 
     // The engine reconnects for a while: connecting, then connected again,
     // with the uptime kept.
-    _clock.advance(90);
+    _clock.advance(90s);
     qputenv("KORVEX_SIM_RECONNECTING_AFTER_S", "0");
     QTRY_COMPARE_WITH_TIMEOUT(tunnel->state(), TunnelState::Connecting, waitMs);
     qunsetenv("KORVEX_SIM_RECONNECTING_AFTER_S");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tunnel/clock.h"
+#include "support/fake_clock.h"
 #include "tunnel/connect_lock.h"
 #include "tunnel/name_resolver.h"
 
@@ -8,24 +8,6 @@
 
 #include <functional>
 #include <stdexcept>
-
-// A clock that only moves when the test moves it. It counts its readings:
-// a heartbeat tick reads it once, so a test can wait for the next tick.
-class FakeClock final : public Clock
-{
-public:
-    QDateTime now() const override
-    {
-        ++reads;
-        return _now;
-    }
-    void advance(qint64 seconds) { _now = _now.addSecs(seconds); }
-
-    mutable int reads = 0;
-
-private:
-    QDateTime _now = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
-};
 
 // Answers lookups from a script (true: resolved); repeats the last answer.
 class ScriptedResolver final : public NameResolver

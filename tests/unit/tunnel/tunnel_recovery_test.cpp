@@ -77,7 +77,7 @@ void TunnelRecoveryTest::heartbeatReportsSuspension()
     FakeClock clock;
     SystemEventService events(quickEvents(clock));
     QSignalSpy spy(&events, &SystemEventService::event);
-    clock.advance(gapSeconds);
+    clock.advance(std::chrono::seconds(gapSeconds));
     QVERIFY(ticksPass(clock));
     QCOMPARE(spy.count(), wakes);
     if (wakes)
@@ -89,7 +89,7 @@ void TunnelRecoveryTest::hostWakeResetsTheHeartbeat()
     FakeClock clock;
     SystemEventService events(quickEvents(clock));
     QSignalSpy spy(&events, &SystemEventService::event);
-    clock.advance(120);
+    clock.advance(std::chrono::seconds(120));
     events.handleHostCall(QStringLiteral("wake"));
     QVERIFY(ticksPass(clock));
     // The host's wake is the only one: the heartbeat does not add a second.
@@ -129,7 +129,7 @@ void TunnelRecoveryTest::closedServiceIsSilent()
     QSignalSpy spy(&events, &SystemEventService::event);
     events.close();
     events.handleHostCall(QStringLiteral("wake"));
-    clock.advance(60);
+    clock.advance(std::chrono::seconds(60));
     QVERIFY(ticksPass(clock));
     QCOMPARE(spy.count(), 0);
 }
@@ -198,7 +198,7 @@ void TunnelRecoveryTest::wakesArrivingTogetherRecoverOnce()
     rig.engine.holdNext(QStringLiteral("stopTunnel"));
     QSignalSpy wakes(&events, &SystemEventService::event);
     events.handleHostCall(QStringLiteral("wake"));
-    rig.clock.advance(60); // the heartbeat sees the same sleep
+    rig.clock.advance(std::chrono::seconds(60)); // the heartbeat sees the same sleep
     QVERIFY(eventually([&] { return wakes.count() == 2; }));
     rig.engine.release(QStringLiteral("stopTunnel"));
     QVERIFY(eventually([&] { return rig.tunnel->state() == TunnelState::Connected

@@ -1,6 +1,6 @@
-#include "account/host_device_id.h"
+#include "platform/host_device_id.h"
 
-#include "account/uuid_text.h"
+#include "util/uuid_text.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tunnel/system_event_host.h"
+#include "platform/system_event_host.h"
 
 #include <QGuiApplication>
 

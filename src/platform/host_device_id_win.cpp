@@ -1,4 +1,4 @@
-#include "account/host_device_id.h"
+#include "platform/host_device_id.h"
 
 #include <QSettings>
 

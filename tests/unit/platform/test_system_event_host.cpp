@@ -2,8 +2,8 @@
 // (from a stand-in logind on a private bus) and the application becoming
 // active turn into the channel's method calls.
 
+#include "platform/system_event_host.h"
 #include "support/test_class.h"
-#include "tunnel/system_event_host.h"
 #include "util/log.h"
 
 #include <QDBusConnection>
@@ -88,4 +88,4 @@ void SystemEventHostTest::becomingActiveIsAForegroundCall()
 }
 
 KORVEX_TEST_MAIN(SystemEventHostTest)
-#include "tunnel_system_event_host_test.moc"
+#include "test_system_event_host.moc"

@@ -1,4 +1,4 @@
-#include "tunnel/clock.h"
+#include "util/clock.h"
 
 namespace {
 
@@ -6,6 +6,12 @@ class SystemClock final : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+    std::chrono::microseconds steady() const override
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
 };
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 // Bridges between running tasks and shared futures, and a time limit that
 // stops waiting without stopping the work.
@@ -21,7 +23,10 @@ template <typename T>
 QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<QPromise<T>> promise)
 {
     try {
-        promise->addResult(co_await std::move(task));
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            promise->addResult(co_await std::move(task));
     } catch (...) {
         promise->setException(std::current_exception());
     }
@@ -47,7 +52,8 @@ QCoro::Task<> finishWhenDone(QFuture<T> work, std::shared_ptr<QPromise<void>> ra
 
 } // namespace detail
 
-// Runs the task to its end whoever waits, and shares its outcome.
+// Runs the task to its end whoever waits, and shares its outcome: awaiting
+// the future gives the value or rethrows the task's exception.
 template <typename T>
 QFuture<T> start(QCoro::Task<T> task)
 {

@@ -1,35 +1,14 @@
-#include "tunnel/async_operation.h"
+#include "async/async_operation.h"
 
+#include "async/task_future.h"
+#include "util/failure_text.h"
 #include "util/log.h"
 
 #include <QPromise>
 
 #include <exception>
-#include <memory>
 
 namespace {
-
-QString failureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
-
-// Runs the task to its end and settles the promise with its outcome.
-QCoro::Task<> drive(QCoro::Task<> task, std::shared_ptr<QPromise<void>> promise)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        promise->setException(std::current_exception());
-    }
-    promise->finish();
-}
 
 // Waits for the operation, then calls the QML handler that fits its outcome.
 QCoro::Task<> report(QFuture<void> future, QJSValue onDone, QJSValue onFailed)
@@ -63,11 +42,8 @@ AsyncOperation::AsyncOperation()
 }
 
 AsyncOperation::AsyncOperation(QCoro::Task<> &&task)
+    : _future(TaskFuture::start(std::move(task)))
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    _future = promise->future();
-    promise->start();
-    drive(std::move(task), promise);
 }
 
 void AsyncOperation::then(const QJSValue &onDone, const QJSValue &onFailed) const

@@ -1,4 +1,4 @@
-#include "speedtest/latch.h"
+#include "async/latch.h"
 
 Latch::Latch(QObject *parent)
     : QObject(parent)
