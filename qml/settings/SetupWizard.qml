@@ -27,7 +27,8 @@ Rectangle {
     }
 
     function answered(page) {
-        return questions.isAnswered(page)
+        // Reading the count ties a binding that calls this to the answers.
+        return questions.answeredCount >= 0 && questions.isAnswered(page)
     }
 
     function next() {

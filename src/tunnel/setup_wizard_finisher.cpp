@@ -11,7 +11,7 @@ SetupWizardFinisher::SetupWizardFinisher(TunnelProvider &tunnel, PreferenceStore
 {
 }
 
-AsyncOperation SetupWizardFinisher::finish(const SetupWizardQuestions *questions)
+AsyncOperation SetupWizardFinisher::finish(SetupWizardQuestions *questions)
 {
     return finish(questions ? questions->answers() : SetupWizardAnswers{});
 }

@@ -25,7 +25,7 @@ public:
     // Skipped questions change nothing; a failing step ends the operation
     // with its error and leaves the "seen" flag unwritten.
     // The wizard's answers as it holds them; a null list answers nothing.
-    Q_INVOKABLE AsyncOperation finish(const SetupWizardQuestions *questions);
+    Q_INVOKABLE AsyncOperation finish(SetupWizardQuestions *questions);
     AsyncOperation finish(SetupWizardAnswers answers);
 
 private:

@@ -182,7 +182,7 @@ TestCase {
         compare(wizard.currentPage, 5)
         compare(Find.named(wizard, "summaryAnswer_region").text, "Russia, Iran, China or another restrictive region")
         compare(Find.named(wizard, "summaryAnswer_dns").text, "Cloudflare — fast, no logs")
-        compare(Find.named(wizard, "summaryAnswer_publicWifi"), null)
+        verify(!Find.named(wizard, "summaryAnswer_publicWifi").visible, "a skipped question is not listed")
         verify(!Find.named(wizard, "wizardSummaryEmpty").visible)
     }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-QByteArray configBody(const QString &issuedAt, bool withPsk = true)
+QByteArray configBodyIssuedAt(const QString &issuedAt, bool withPsk = true)
 {
     const QString psk = withPsk ? QStringLiteral(R"(,"psk":"psk-1")") : QString();
     return QStringLiteral(R"({"tunnel":{"user_id":"user-1"%1},"issued_at":"%2","expires_at":"e",)"
@@ -73,7 +73,7 @@ private slots:
 
     void theFirstFrameHandsTheServersOverAndRefreshes()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
         const QList<TunnelConfig> configs = _tunnel->configs();
@@ -91,12 +91,12 @@ private slots:
     // change does, once.
     void anUnchangedConfigIsNotHandedOverAgain()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
         emit _account->configChanged();
         emit _tunnel->configsChanged();
-        _configAnswer = ScriptedResponse::json(200, configBody("i2"));
+        _configAnswer = ScriptedResponse::json(200, configBodyIssuedAt("i2"));
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(2));
         QCoreApplication::processEvents();
@@ -106,7 +106,7 @@ private slots:
 
     void aDeletedManagedConfigurationIsHandedOverAgain()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
         awaitTask(_tunnel->resetAccountState().task());
@@ -116,10 +116,10 @@ private slots:
 
     void aConfigWithoutCredentialsEmptiesTheManagedListOnce()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
-        _configAnswer = ScriptedResponse::json(200, configBody("i1", false));
+        _configAnswer = ScriptedResponse::json(200, configBodyIssuedAt("i1", false));
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(2));
         QVERIFY(_tunnel->managedKeys().isEmpty());
@@ -127,7 +127,7 @@ private slots:
         emit _tunnel->configsChanged();
         // The control: a config with credentials again is handed over, and
         // nothing was handed over in between.
-        _configAnswer = ScriptedResponse::json(200, configBody("i3"));
+        _configAnswer = ScriptedResponse::json(200, configBodyIssuedAt("i3"));
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(3));
         QCOMPARE(_applied->size(), 3);
@@ -157,7 +157,7 @@ private slots:
     void withoutAConfigTheBinderAsksForOne()
     {
         loadAccount(QByteArray());
-        _configAnswer = ScriptedResponse::json(200, configBody("i1"));
+        _configAnswer = ScriptedResponse::json(200, configBodyIssuedAt("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
         QCOMPARE(_tunnel->configs().size(), 2);
@@ -165,7 +165,7 @@ private slots:
 
     void theTimerKeepsRefreshing()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         startBinder(std::chrono::milliseconds(10));
         while (_configRequests < 3)
             QVERIFY(_server->waitForRequests(_server->requests().size() + 1));
@@ -173,7 +173,7 @@ private slots:
 
     void returningToTheForegroundRefreshesTheConfig()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         startBinder();
         QVERIFY(waitApplied(1));
         // The first frame's refresh has ended once it marked the attempt.
@@ -181,7 +181,7 @@ private slots:
         while (!_account->configAttempted())
             QVERIFY(accountChanged.wait());
         const int before = _configRequests;
-        _configAnswer = ScriptedResponse::json(200, configBody("i2"));
+        _configAnswer = ScriptedResponse::json(200, configBodyIssuedAt("i2"));
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(waitApplied(2));
@@ -196,14 +196,14 @@ private slots:
         // Connecting at start is a setting the run finds when it loads.
         awaitTask(_tunnel->setAutoConnect(true).task());
         awaitTask(_tunnel->loadConfig().task());
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         QSignalSpy tunnelChanged(_tunnel.get(), &TunnelProvider::stateChanged);
         startBinder();
         QVERIFY(waitApplied(1));
         while (_tunnel->state() != TunnelState::Connected)
             QVERIFY(tunnelChanged.wait());
         awaitTask(_tunnel->disconnect().task());
-        _configAnswer = ScriptedResponse::json(200, configBody("i2"));
+        _configAnswer = ScriptedResponse::json(200, configBodyIssuedAt("i2"));
         awaitTask(_account->refreshConfig());
         QVERIFY(waitApplied(2));
         QCOMPARE(_tunnel->state(), TunnelState::Disconnected);
@@ -215,7 +215,7 @@ private slots:
     // now or after a restart. (Last: it starts the shared fake engine.)
     void aSignOutHandsNothingBack()
     {
-        loadAccount(configBody("i1"));
+        loadAccount(configBodyIssuedAt("i1"));
         _account->setSignOutPreparation([tunnel = QPointer<TunnelProvider>(_tunnel.get())] {
             return TunnelSignOut::prepare(tunnel);
         });

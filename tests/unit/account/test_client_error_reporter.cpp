@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr char agent[] = "korvex-linux/2.0.1";
+constexpr char reporterAgent[] = "korvex-linux/2.0.1";
 
 struct ReporterFixture
 {
@@ -28,7 +28,7 @@ struct ReporterFixture
     ClientErrorReporter reporter(std::chrono::milliseconds limit = 2s)
     {
         return ClientErrorReporter([this] { return serverUrl; }, [this] { return session; },
-                                   QString::fromLatin1(agent), QStringLiteral("linux"), limit);
+                                   QString::fromLatin1(reporterAgent), QStringLiteral("linux"), limit);
     }
 
     ScriptedHttpServer server;
@@ -83,7 +83,7 @@ void TestClientErrorReporter::postsTheReport()
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
     // The token as it is, expired or not: the reporter never refreshes.
     QCOMPARE(request.header("Authorization"), QByteArray("Bearer secret-access"));
-    QCOMPARE(request.header("User-Agent"), QByteArray(agent));
+    QCOMPARE(request.header("User-Agent"), QByteArray(reporterAgent));
 }
 
 void TestClientErrorReporter::sendsNothingWithoutServerOrSession_data()

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QByteArray catalogBody =
+const QByteArray locationCatalogBody =
     R"({"countries":[{"code":"de","cities":[{"name":"Berlin","servers":[)"
     R"({"id":"de-1","host":"10.0.0.1:443"},{"id":"de-2","host":"[fd00::2]:443"}]}]},)"
     R"({"code":"nl","cities":[{"name":"Amsterdam","servers":[{"id":"nl-1","host":"nl.example:8443"}]}]}]})";
@@ -34,7 +34,7 @@ private slots:
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("GET", "/v1/locations", [](const RecordedRequest &) {
-            return ScriptedResponse::json(200, catalogBody);
+            return ScriptedResponse::json(200, locationCatalogBody);
         });
         _file = std::make_unique<SessionFileStore>(_dir.path(), _protection);
         _copies = std::make_unique<SessionCopies>(_prefs, _secure, _protection, *_file);

@@ -22,7 +22,7 @@
 namespace {
 
 // Only a guard against a hang, never a measure of speed.
-constexpr int hangGuardMs = 20000;
+constexpr int ffiHangGuardMs = 20000;
 constexpr int parallelTests = 6;
 constexpr int racingThreads = 8;
 
@@ -101,7 +101,7 @@ void KorvexFfiTest::cleanupTestCase()
     if (!_controls || !_controls->isValid())
         return;
     _controls->releaseStarts();
-    QTRY_VERIFY_WITH_TIMEOUT(!_hungStart || _hungStart->isReady(), hangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!_hungStart || _hungStart->isReady(), ffiHangGuardMs);
 }
 
 void KorvexFfiTest::initLogsTheOutcome_data()
@@ -287,7 +287,7 @@ void KorvexFfiTest::hungStartBlocksNothing()
     TunnelConfig config;
     config.server = QStringLiteral("edge.example:443");
     _hungStart = _hungBridge->startTunnel(config);
-    QTRY_COMPARE_WITH_TIMEOUT(_controls->startsWaiting(), 1, hangGuardMs);
+    QTRY_COMPARE_WITH_TIMEOUT(_controls->startsWaiting(), 1, ffiHangGuardMs);
 
     // Inline queries and other workers go on while the start hangs.
     const std::optional<TunnelStats> stats = _hungBridge->getStats();

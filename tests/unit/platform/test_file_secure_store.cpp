@@ -4,6 +4,7 @@
 #include "support/disk_full.h"
 #include "support/temp_home.h"
 #include "support/test_class.h"
+#include "file_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,24 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct stat statOf(const QString &path)
-{
-    struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
-int modeOf(const QString &path)
-{
-    return int(statOf(path).st_mode & 07777);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeRaw(const QString &path, const QByteArray &content, int mode)
 {

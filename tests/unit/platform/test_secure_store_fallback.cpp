@@ -5,6 +5,7 @@
 #include "support/await_task.h"
 #include "support/temp_home.h"
 #include "support/test_class.h"
+#include "file_probe.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,6 @@
 namespace {
 
 const QString kSecret = QStringLiteral("s3cr3t-refresh-token-value");
-
-int modeOf(const QString &path)
-{
-    struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return int(info.st_mode & 07777);
-}
 
 int linesTagged(const Log::Tap &tap, const QString &tag)
 {

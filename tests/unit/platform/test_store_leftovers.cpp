@@ -4,6 +4,7 @@
 #include "support/await_task.h"
 #include "support/temp_home.h"
 #include "support/test_class.h"
+#include "file_probe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,12 +26,6 @@
 namespace {
 
 const QByteArray kStaleSecret = R"({"korvex.account.refresh_token": "rotated-away-r7Qx"})";
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {

@@ -34,13 +34,6 @@ QString statsJson(bool connected, const QString &state, qint64 up, qint64 down)
         .arg(connected ? QStringLiteral("true") : QStringLiteral("false"), state);
 }
 
-// Waits until the condition holds, pumping events; false after the guard.
-template <typename Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(TunnelState::Value)

@@ -21,12 +21,6 @@ SystemEventService::Options quickEvents(const Clock &clock)
     return options;
 }
 
-template <typename Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
-
 // Waits for the heartbeat's next ticks (each reads the clock once): whatever
 // a tick would report has been reported once they ran.
 bool ticksPass(const FakeClock &clock, int ticks = 1)

@@ -10,6 +10,7 @@
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/tunnel_provider.h"
 
+#include <QTest>
 #include <QList>
 #include <QObject>
 #include <QTest>
@@ -134,3 +135,10 @@ struct TunnelRig
     std::unique_ptr<TunnelProvider> tunnel;
     QList<TunnelState::Value> states;
 };
+
+// Waits until the condition holds, pumping events; false after the guard.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 10000);
+}
