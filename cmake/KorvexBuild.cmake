@@ -59,8 +59,14 @@ function(korvex_client_pch target)
 endfunction()
 
 # Test code reads the test library too; the headers are checked against each
-# target's own macros, so every test target precompiles its own.
+# target's own macros, so every test target would precompile its own. In a
+# unity build a test room compiles as one or two batches, so its header
+# would be parsed about as often as it is used: it only costs (a 230 MB
+# file per room), and the batches parse the headers themselves.
 function(korvex_test_pch target)
+    if(KORVEX_UNITY_BUILD)
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE
         <QByteArray> <QHash> <QList> <QObject> <QString> <QStringList> <QTimer>
         <QCoroTask> <nlohmann/json.hpp> <QSignalSpy> <QTest>

@@ -31,6 +31,10 @@ Rectangle {
         return questions.answeredCount >= 0 && questions.isAnswered(page)
     }
 
+    function choose(page, value) {
+        questions.choose(page, value)
+    }
+
     function next() {
         if (currentPage < summaryPage)
             goTo(currentPage + 1)
@@ -168,7 +172,7 @@ Rectangle {
                         delegate: WizardQuestion {
                             required property int index
                             objectName: "wizardPage" + index
-                            onChosen: value => questions.choose(index, value)
+                            onChosen: value => wizard.choose(index, value)
                         }
                     }
                     WizardSummary {
