@@ -50,7 +50,7 @@ TestCase {
             { tag: "the picker's chosen row", source: 'selected: LocaleProvider.locale === code', flagged: false },
             { tag: "the server's languages", source: 'return ["ru", "en", "zh", "fa"].includes(code) ? code : ""',
               flagged: false },
-            { tag: "an optional chain", source: 'const v = menu?.ru ?? ""', flagged: false },
+            { tag: "an optional chain", source: 'const v = menu\u003F.ru \u003F\u003F ""', flagged: false },
             { tag: "a name ending in ru", source: 'const x = guru ? 1 : 2', flagged: false },
             { tag: "punctuation only", source: 'text: "↑ " + up + "     ↓ " + down + " · ›"', flagged: false }
         ]
