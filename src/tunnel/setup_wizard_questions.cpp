@@ -79,8 +79,10 @@ QVariantList SetupWizardQuestions::_choicesOf(const Question &question) const
 
 QString SetupWizardQuestions::_answerLabel(int row) const
 {
+    if (!isAnswered(row))
+        return {};
     for (const Choice &choice : _questions.at(row).choices) {
-        if (_answers.at(row).isValid() && choice.value == _answers.at(row))
+        if (choice.value == _answers.at(row))
             return qtTrId(choice.labelId);
     }
     return {};
