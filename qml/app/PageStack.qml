@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Korvex
 import Korvex.Settings
+import Korvex.Lock
 import Korvex.SpeedTest
 
 // The screens pushed over the main screen, as Navigation lists them, each
@@ -16,6 +17,7 @@ StackView {
         switch (screen) {
         case Navigation.SetupWizard: return setupWizard
         case Navigation.SpeedTest: return speedTest
+        case Navigation.SecuritySettings: return securitySettings
         default: return null
         }
     }
@@ -48,5 +50,10 @@ StackView {
     Component {
         id: speedTest
         SpeedTestScreen {}
+    }
+
+    Component {
+        id: securitySettings
+        SecuritySettingsScreen {}
     }
 }

@@ -1,5 +1,6 @@
 #include "screen_rig.h"
 
+#include "../unit/lock/fake_user_presence.h"
 #include "../unit/tunnel/tunnel_rig.h"
 
 #include "account/account_provider.h"
@@ -7,6 +8,9 @@
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "app/model_registry.h"
+#include "lock/lock_provider.h"
+#include "platform/app_lifecycle.h"
+#include "support/fake_clock.h"
 #include "shell/theme_provider.h"
 #include "platform/system_theme_watch.h"
 #include "support/memory_secure_store.h"
@@ -57,6 +61,11 @@ struct ScreenRig::Parts
                                                           [](bool) {}, [] { return true; }}};
     SetupWizardFinisher setupWizard{*tunnel.tunnel, tunnel.prefs};
     SpeedTestService speedTest{tunnel.bridge, tunnel.prefs};
+    FakeUserPresence presence;
+    FakeClock lockClock;
+    AppLifecycle lifecycle;
+    LockProvider lock{LockProvider::Environment{tunnel.prefs, secure, presence, lockClock, &lifecycle}};
+    QStringList forgetSteps;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -99,6 +108,17 @@ ScreenRig::ScreenRig(QObject *parent)
         return TunnelSignOut::prepare(tunnel);
     });
     awaitTask(parts.account->load());
+    awaitTask(parts.lock.load().task());
+    parts.tunnel.tunnel->setConnectLock(&parts.lock);
+    parts.lock.setSignOut([&parts]() -> QCoro::Task<> {
+        parts.forgetSteps.append(QStringLiteral("sign out"));
+        QCoro::Task<> signingOut = parts.account->signOut();
+        co_await std::move(signingOut);
+    });
+    connect(&parts.lock, &LockProvider::changed, this, [&parts] {
+        if (!parts.lock.pinSet() && !parts.forgetSteps.isEmpty() && parts.forgetSteps.last() != QStringLiteral("PIN removed"))
+            parts.forgetSteps.append(QStringLiteral("PIN removed"));
+    });
     // The order of what the account and tunnel models did, for the tests of
     // sequences that span both.
     connect(parts.account.get(), &AccountProvider::configChanged, this, [&parts] {
@@ -139,6 +159,51 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(_parts->account.get());
     registry->provide(&_parts->setupWizard);
     registry->provide(&_parts->speedTest);
+    registry->provide(&_parts->lock);
+}
+
+LockProvider &ScreenRig::lock()
+{
+    return _parts->lock;
+}
+
+bool ScreenRig::setLockPin(const QString &pin)
+{
+    return awaitTask(_parts->lock.setPin(pin));
+}
+
+void ScreenRig::removeLockPin()
+{
+    awaitTask(_parts->lock.reset());
+    _parts->lock.setRequireBiometricOnConnect(false);
+    _parts->lock.setPolicy(LockPolicy::Immediate);
+    _parts->forgetSteps.clear();
+}
+
+void ScreenRig::answerPresence(bool available, bool answer)
+{
+    _parts->presence.supported = available;
+    _parts->presence.answer = answer;
+}
+
+int ScreenRig::presencePrompts() const
+{
+    return _parts->presence.prompts;
+}
+
+QString ScreenRig::lastPresenceReason() const
+{
+    return _parts->presence.lastReason;
+}
+
+void ScreenRig::reportLifecycle(int state)
+{
+    _parts->lifecycle.report(AppLifecycle::State(state));
+}
+
+QStringList ScreenRig::forgetPinSteps() const
+{
+    return _parts->forgetSteps;
 }
 
 TunnelProvider &ScreenRig::tunnel()

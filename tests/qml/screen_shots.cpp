@@ -3,6 +3,7 @@
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
 #include "korvex_qml_modules.h"
 #include "screen_rig.h"
+#include "lock/lock_provider.h"
 #include "shell/navigation.h"
 
 #include "locations/locations_controller.h"
@@ -224,6 +225,36 @@ int main(int argc, char **argv)
         rig.showDisconnected();
     };
 
+    // The lock screen (a wrong PIN told), and the security settings with
+    // the app lock off, on, and its policy sheet.
+    const auto shootLock = [&](const QString &suffix) {
+        const QString s = u'-' + suffix;
+        rig.answerPresence(true, false);
+        rig.setLockPin(QStringLiteral("2580"));
+        rig.lock().setBiometricEnabled(true);
+        shoot(QStringLiteral("lock") + s, QStringLiteral("lock"), 0, 1100, 760);
+        shoot(QStringLiteral("lock-wrong") + s, QStringLiteral("lock"), 0, 1100, 760, [](QQuickWindow &w) {
+            QObject *screen = named(w, "pinLockScreen");
+            for (int digit = 0; screen && digit < 6; ++digit) {
+                QTest::qWaitFor([screen] { return !screen->property("verifying").toBool(); });
+                call(w, "pinLockScreen", "pressDigit", {QStringLiteral("1")});
+            }
+        });
+        shoot(QStringLiteral("lock-narrow") + s, QStringLiteral("lock"), 0, 420, 760);
+        shoot(QStringLiteral("security") + s, QStringLiteral("main"), 3, 1100, 760,
+              [](QQuickWindow &w) { push(w, Navigation::SecuritySettings); });
+        shoot(QStringLiteral("security-policy") + s, QStringLiteral("main"), 3, 1100, 760, [](QQuickWindow &w) {
+            push(w, Navigation::SecuritySettings);
+            QTest::qWait(400);
+            openDialog(w, "lockPolicySheet");
+        });
+        rig.removeLockPin();
+        rig.answerPresence(false, false);
+        shoot(QStringLiteral("security-off") + s, QStringLiteral("main"), 3, 1100, 760,
+              [](QQuickWindow &w) { push(w, Navigation::SecuritySettings); });
+        rig.answerPresence(true, true);
+    };
+
     for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         rig.setTheme(theme);
         rig.setLanguage(QStringLiteral("en"));
@@ -259,6 +290,7 @@ int main(int argc, char **argv)
                [](QQuickWindow &w) { openDialog(w, "killSwitchConfirmDialog"); });
         rig.showDisconnected();
         shootSettings(theme);
+        shootLock(theme);
     }
 
     rig.setTheme(QStringLiteral("dark"));
@@ -281,6 +313,7 @@ int main(int argc, char **argv)
         rig.setLanguage(language);
         rig.showDisconnected();
         shootSettings(language);
+        shootLock(language);
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
     }

@@ -198,9 +198,9 @@ TestCase {
         const screen = show()
         for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
                                "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
-                               "speedTestRow", "versionRow"])
+                               "speedTestRow", "versionRow", "appLockRow"])
             verify(Find.named(screen, present), present)
-        for (const absent of ["appLockRow", "logsRow", "licensesRow", "checkUpdatesRow"])
+        for (const absent of ["logsRow", "licensesRow", "checkUpdatesRow"])
             compare(Find.named(screen, absent), null, absent)
     }
 

@@ -1,0 +1,38 @@
+import QtQuick
+import Korvex
+
+// Six outlined dots, the first `count` filled; the row steps aside while
+// `shaking` and comes back when it ends. The digits themselves never show.
+Item {
+    id: dots
+    property int count: 0
+    property bool shaking: false
+
+    implicitWidth: row.implicitWidth + 16
+    implicitHeight: 14
+    Accessible.role: Accessible.Indicator
+    Accessible.name: qsTrId("lockEnterPin")
+
+    Row {
+        id: row
+        spacing: 16
+        x: 8 + (dots.shaking ? 8 : 0)
+        Behavior on x { NumberAnimation { duration: 100 } }
+
+        Repeater {
+            model: 6
+            Rectangle {
+                required property int index
+                readonly property bool filled: index < dots.count
+                objectName: "pinDot" + index
+                width: 14
+                height: 14
+                radius: 7
+                border.width: 1.5
+                border.color: filled ? KorvexTheme.primary : KorvexTheme.outline
+                color: filled ? KorvexTheme.primary : "transparent"
+                Behavior on color { ColorAnimation { duration: 120 } }
+            }
+        }
+    }
+}
