@@ -29,9 +29,11 @@ ItemDelegate {
     leftPadding: 16
     rightPadding: 12
     focusPolicy: switchable ? Qt.NoFocus : Qt.StrongFocus
-    Accessible.role: switchable ? Accessible.Grouping : Accessible.Button
+    // A switch row speaks through its switch alone.
+    Accessible.ignored: switchable
+    Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: trailing.length > 0 ? subtitle + " · " + trailing : subtitle
+    Accessible.description: [subtitle, trailing].filter(part => part.length > 0).join(" · ")
     Accessible.onPressAction: if (!switchable) tile.clicked()
     onClicked: {
         if (switchable && control.enabled) {
