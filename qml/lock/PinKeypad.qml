@@ -10,6 +10,9 @@ Grid {
     signal backspace()
     signal fingerprint()
 
+    // A keypad reads 1 2 3 from the left in every language, as on a phone.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     columns: 3
     rowSpacing: 14
     columnSpacing: 22
