@@ -8,12 +8,16 @@ import Korvex.Widgets
 // The lock over the whole window while the app is locked: nothing of the
 // signed-in app exists behind it. Digits come from the keypad or the
 // keyboard; a right PIN unlocks on its last digit, a wrong one stays silent
-// until the sixth. Forgetting the PIN signs out.
+// until the sixth. Only one check runs at a time: digits typed meanwhile
+// wait for it and are typed on after it, so that a quick typist loses none.
+// Forgetting the PIN signs out.
 FocusScope {
     id: screen
     objectName: "pinLockScreen"
 
     property string entered: ""
+    // Digits typed while a check runs.
+    property string pending: ""
     property bool verifying: false
     property bool shaking: false
     property string errorText: ""
@@ -22,7 +26,12 @@ FocusScope {
     readonly property alias forgotPinDialog: forgot
 
     function pressDigit(value) {
-        if (verifying || entered.length >= 6)
+        if (verifying) {
+            if (entered.length + pending.length < 6)
+                pending += value
+            return
+        }
+        if (entered.length >= 6)
             return
         entered += value
         errorText = ""
@@ -31,7 +40,11 @@ FocusScope {
     }
 
     function pressBackspace() {
-        if (verifying || entered.length === 0)
+        if (verifying) {
+            pending = pending.slice(0, -1)
+            return
+        }
+        if (entered.length === 0)
             return
         entered = entered.slice(0, -1)
         errorText = ""
@@ -46,6 +59,8 @@ FocusScope {
             if (!screen)
                 return
             verifying = false
+            const typedOn = pending
+            pending = ""
             if (unlocked) {
                 entered = ""
             } else if (attempt.length >= 6) {
@@ -53,6 +68,9 @@ FocusScope {
                 errorText = qsTrId("lockWrongPin")
                 entered = ""
                 shakeTimer.restart()
+            } else {
+                for (const digit of typedOn)
+                    pressDigit(digit)
             }
         })
     }
@@ -123,7 +141,7 @@ FocusScope {
             objectName: "pinDots"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
-            count: screen.entered.length
+            count: screen.entered.length + screen.pending.length
             shaking: screen.shaking
         }
         Text {

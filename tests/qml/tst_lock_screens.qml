@@ -182,6 +182,35 @@ TestCase {
         tryCompare(LockProvider, "locked", false)
     }
 
+    // Typed faster than the store answers: the digits typed while a check
+    // runs are kept and typed on, one check at a time.
+    function test_quickTypingLosesNoDigit_data() {
+        return [
+            { tag: "right six-digit PIN", pin: "135790", typed: "135790", unlocks: true },
+            { tag: "right five-digit PIN", pin: "24680", typed: "24680", unlocks: true },
+            { tag: "wrong six digits", pin: "135790", typed: "135791", unlocks: false }
+        ]
+    }
+
+    function test_quickTypingLosesNoDigit(data) {
+        locked(data.pin)
+        const screen = createTemporaryObject(lockScreen, testCase)
+        // Every key before the store answers the first check.
+        for (const digit of data.typed)
+            screen.pressDigit(digit)
+        verify(screen.verifying)
+        compare(Find.named(screen, "pinDots").count, data.typed.length)
+        if (data.unlocks) {
+            tryCompare(LockProvider, "locked", false)
+        } else {
+            tryCompare(screen, "errorText", "Wrong PIN")
+            verify(LockProvider.locked)
+        }
+        tryCompare(screen, "verifying", false)
+        compare(screen.entered, "")
+        compare(screen.pending, "")
+    }
+
     function test_enterSubmitsWhatIsTyped() {
         locked("1234")
         const screen = createTemporaryObject(lockScreen, testCase)
