@@ -19,11 +19,11 @@ Grid {
 
     Repeater {
         model: ["1", "2", "3", "4", "5", "6", "7", "8", "9"]
+        onItemAdded: (index, item) => item.clicked.connect(() => pad.digit(item.text))
         PinKey {
             required property string modelData
             objectName: "pinKey" + modelData
             text: modelData
-            onClicked: pad.digit(modelData)
         }
     }
     Item {

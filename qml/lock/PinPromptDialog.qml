@@ -78,8 +78,9 @@ Dialog {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
-    contentItem: KorvexTextField {
+    KorvexTextField {
         id: entry
+        width: parent ? parent.width : 0
         objectName: "pinPromptField"
         label: qsTrId("lockEnterPin")
         echoMode: TextInput.Password

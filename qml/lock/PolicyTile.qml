@@ -7,8 +7,14 @@ import Korvex.Widgets
 SecurityTile {
     id: tile
 
+    // By policy, in the order of the policies (immediate first).
     readonly property var labels: [qsTrId("lockPolicyImmediate"), qsTrId("lockPolicy1m"), qsTrId("lockPolicy5m"),
                                    qsTrId("lockPolicy15m"), qsTrId("lockPolicyStartup")]
+
+    function choose(policy) {
+        LockProvider.setPolicy(policy)
+        sheet.close()
+    }
     readonly property alias sheet: sheet
     readonly property alias options: options
 
@@ -24,17 +30,14 @@ SecurityTile {
 
         Repeater {
             id: options
-            model: [LockPolicy.Immediate, LockPolicy.After1m, LockPolicy.After5m, LockPolicy.After15m,
-                    LockPolicy.OnStartupOnly]
+            model: tile.labels.map((label, policy) => ({ policy: policy, text: label,
+                                                         selected: policy === LockProvider.policy }))
+            onItemAdded: (index, item) => item.activated.connect(() => tile.choose(item.modelData.policy))
             RadioRow {
-                required property int modelData
-                objectName: "lockPolicyOption" + modelData
-                text: tile.labels[modelData]
-                selected: LockProvider.policy === modelData
-                onActivated: {
-                    LockProvider.setPolicy(modelData)
-                    sheet.close()
-                }
+                required property var modelData
+                objectName: "lockPolicyOption" + modelData.policy
+                text: modelData.text
+                selected: modelData.selected
             }
         }
     }

@@ -23,11 +23,14 @@ Page {
         setupLoader.active = true
     }
 
+    // Leaving the setup without a PIN changes nothing.
+    function setupCancelled() {
+        setupLoader.active = false
+    }
+
     function setupDone(pin) {
         const purpose = setupLoader.purpose
         setupLoader.active = false
-        if (pin === undefined)
-            return
         LockProvider.setPinTask(pin).then(stored => {
             if (screen && stored)
                 messages.show(purpose === "set" ? qsTrId("lockPinSetSuccess") : qsTrId("lockPinChanged"), 2000)
@@ -150,9 +153,11 @@ Page {
         anchors.fill: parent
         z: 10
         active: false
-        sourceComponent: PinSetupScreen {
-            onFinished: pin => screen.setupDone(pin)
-            onCancelled: screen.setupDone(undefined)
+        sourceComponent: PinSetupScreen {}
+        onLoaded: {
+            const page = item as PinSetupScreen
+            page.finished.connect(pin => screen.setupDone(pin))
+            page.cancelled.connect(() => screen.setupCancelled())
         }
     }
 

@@ -33,7 +33,8 @@ ItemDelegate {
     Accessible.ignored: switchable
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: [subtitle, trailing].filter(part => part.length > 0).join(" · ")
+    Accessible.description: subtitle.length > 0 && trailing.length > 0 ? subtitle + " · " + trailing
+                                                                       : subtitle + trailing
     Accessible.onPressAction: if (!switchable) tile.clicked()
     onClicked: {
         if (switchable && control.enabled) {
@@ -112,20 +113,30 @@ ItemDelegate {
             color: KorvexTheme.textOnSurfaceVariant
             mirror: LocaleProvider.rightToLeft
         }
-        KorvexSwitch {
-            id: control
-            objectName: tile.objectName + "Switch"
+        // The switch's place; the switch itself sits over it.
+        Item {
             Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: control.implicitWidth
+            Layout.preferredHeight: control.implicitHeight
             visible: tile.switchable
-            checked: tile.value
-            enabled: !tile.locked
-            Accessible.name: tile.title
-            Accessible.description: tile.subtitle
-            onToggled: {
-                const on = checked
-                tile.toggledTo(on)
-                checked = Qt.binding(() => tile.value)
-            }
+        }
+    }
+
+    KorvexSwitch {
+        id: control
+        objectName: tile.objectName + "Switch"
+        anchors.right: parent.right
+        anchors.rightMargin: tile.rightPadding
+        anchors.verticalCenter: parent.verticalCenter
+        visible: tile.switchable
+        checked: tile.value
+        enabled: !tile.locked
+        Accessible.name: tile.title
+        Accessible.description: tile.subtitle
+        onToggled: {
+            const on = checked
+            tile.toggledTo(on)
+            checked = Qt.binding(() => tile.value)
         }
     }
 }
