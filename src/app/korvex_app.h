@@ -12,6 +12,7 @@ class DeviceIdService;
 class KorvexBridge;
 class LocaleProvider;
 class ModelRegistry;
+class PolicyProvider;
 class PreferenceStore;
 class SecureStore;
 class SplitTunnelProvider;
@@ -43,6 +44,7 @@ private:
     void _composeTunnel();
     void _registerLazyModels();
     AccountProvider *_createAccountProvider();
+    PolicyProvider *_createPolicyProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 
