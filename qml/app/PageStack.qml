@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
+import Korvex.Routes
 import Korvex.Settings
 import Korvex.SpeedTest
 
@@ -16,6 +17,7 @@ StackView {
         switch (screen) {
         case Navigation.SetupWizard: return setupWizard
         case Navigation.SpeedTest: return speedTest
+        case Navigation.RoutingRules: return routingRules
         default: return null
         }
     }
@@ -48,5 +50,10 @@ StackView {
     Component {
         id: speedTest
         SpeedTestScreen {}
+    }
+
+    Component {
+        id: routingRules
+        RoutingRulesScreen {}
     }
 }

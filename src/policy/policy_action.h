@@ -4,10 +4,11 @@
 #include <QString>
 
 // The three things a routing rule can do with traffic, as screens tell them
-// apart (colour, icon); any other code the engine may send is Other.
-class PolicyAction
+// apart (colour, icon); any other code the engine may send is Other. A
+// QObject only so that QML tools can read its enum.
+class PolicyAction : public QObject
 {
-    Q_GADGET
+    Q_OBJECT
 
 public:
     enum Kind {
@@ -17,9 +18,6 @@ public:
         Other,
     };
     Q_ENUM(Kind)
-
-    static inline const QStringList codes = {QStringLiteral("bypass"), QStringLiteral("tunnel"),
-                                             QStringLiteral("block")};
 
     static Kind kindOf(const QString &code)
     {

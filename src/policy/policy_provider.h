@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 
 class AccountProvider;
@@ -34,12 +36,12 @@ class PolicyProvider : public QObject
     // The engine's word for why the policy is inactive, passed through.
     Q_PROPERTY(QString reason READ reason NOTIFY statusChanged)
     Q_PROPERTY(InactiveReason inactiveReason READ inactiveReason NOTIFY statusChanged)
-    Q_PROPERTY(qint64 bundleRevision READ bundleRevision NOTIFY statusChanged)
-    Q_PROPERTY(qint64 activeRuleCount READ activeRuleCount NOTIFY statusChanged)
+    Q_PROPERTY(int bundleRevision READ bundleRevisionForQml NOTIFY statusChanged)
+    Q_PROPERTY(int activeRuleCount READ activeRuleCountForQml NOTIFY statusChanged)
     Q_PROPERTY(PolicyCategoryListModel *categories READ categories CONSTANT)
     Q_PROPERTY(PersonalRuleListModel *personalRules READ personalRules CONSTANT)
     // The engine's active rules and the personal ones together.
-    Q_PROPERTY(qint64 rulesInForce READ rulesInForce NOTIFY rulesInForceChanged)
+    Q_PROPERTY(int rulesInForce READ rulesInForceForQml NOTIFY rulesInForceChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Empty while there is none.
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY loadingChanged)
@@ -86,6 +88,10 @@ public:
     const std::optional<QString> &lastError() const { return _lastError; }
     QString lastErrorText() const { return _lastError.value_or(QString()); }
     qint64 rulesInForce() const { return _status.activeRuleCount + _personal.size(); }
+    // QML counts in int; an engine would need billions of rules to notice.
+    int bundleRevisionForQml() const { return _clamped(bundleRevision()); }
+    int activeRuleCountForQml() const { return _clamped(activeRuleCount()); }
+    int rulesInForceForQml() const { return _clamped(rulesInForce()); }
 
     // ---- Polling ----
     // Replaces a running timer; the first refresh comes one interval later.
@@ -146,6 +152,11 @@ signals:
     void rulesInForceChanged();
 
 private:
+    static int _clamped(qint64 count)
+    {
+        return int(std::clamp<qint64>(count, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+    }
     void _setStatus(PolicyStatus status, std::optional<QString> error);
     void _setPersonal(QList<PersonalRule> rules);
     QCoro::Task<> _savePersonal();
