@@ -144,7 +144,7 @@ FocusFollowingFlickable {
 
                 Layout.fillWidth: true
                 iconName: icon
-                title: categoryRow.title
+                caption: categoryRow.title
                 subtitle: description
                 kind: effectiveActionKind
 
@@ -176,7 +176,7 @@ FocusFollowingFlickable {
 
                 Layout.fillWidth: true
                 iconName: "globe"
-                title: modelData
+                caption: modelData
                 subtitle: qsTrId("policiesBypassesVpn")
                 kind: PolicyAction.Bypass
 

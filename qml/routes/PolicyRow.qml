@@ -3,13 +3,13 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 
-// One line of the policies view: icon, title with an optional subtitle, the
+// One line of the policies view: icon, caption with an optional subtitle, the
 // verdict chip and the row's own controls at the end.
 Rectangle {
     id: row
 
     property string iconName
-    property string title
+    property string caption
     property string subtitle
     // PolicyAction.Kind of the verdict chip.
     property int kind: PolicyAction.Other
@@ -42,7 +42,7 @@ Rectangle {
             spacing: 2
             Text {
                 Layout.fillWidth: true
-                text: row.title
+                text: row.caption
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft

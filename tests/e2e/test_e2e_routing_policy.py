@@ -14,7 +14,7 @@ from gi.repository import Atspi
 import atspi_driver as d
 from test_e2e_first_session import expect, sign_in
 from test_e2e_locations import EngineLog, connect, index_of
-from test_e2e_sign_out import sign_out_and_walk_away, stored_preferences
+from test_e2e_sign_out import stored_preferences
 
 CATEGORY = "Streaming"
 CATEGORY_CODE = "streaming"
@@ -34,12 +34,8 @@ def engine_policy(path):
 
 
 def switch_named(client, title):
-    """The category's switch: the control of that name that can be checked."""
-    def found():
-        nodes = [node for node in client.matching(title, None, None)
-                 if node.get_state_set().contains(Atspi.StateType.CHECKABLE)]
-        return nodes[0] if nodes else None
-    return d.wait(found, d.DEFAULT_TIMEOUT, "a switch named %r" % title)
+    """The category's switch (Qt 6.4 tells a switch as a check box)."""
+    return client.find(title, "check box")
 
 
 def checked(node):
@@ -70,17 +66,24 @@ def add_direct_domain(client):
 
 
 def add_personal_rule(client):
+    open_policies(client)
     client.press(client.find("Expert ›", "push button"))
-    client.find("Routing Rules", "heading")
-    tab = [node for node in client.matching("Personal", None, None) if d.role(node) != "label"]
-    expect(tab, "no Personal tab: %s" % client.describe())
-    client.press(tab[0])
+    client.press(client.find("Personal", "page tab"))
     # The account's own rules are listed (as the server keeps them).
     client.find("Delete ads.example.com", "push button")
     client.type_text(client.find("Domain", "text"), PERSONAL_DOMAIN)
     client.press(client.find("Add", "push button"))
     client.find("Delete %s" % PERSONAL_DOMAIN, "push button")
     client.press(client.find("Back", "push button"))
+
+
+def sign_out(client):
+    client.press(client.find("Account", "push button"))
+    client.press(client.find("Sign out", "push button"))
+    client.find("Sign out?", "heading")
+    # The dialog's own button, after the page's tile of the same name.
+    client.press(client.matching("Sign out", "push button", None)[-1])
+    client.find("Sign in", "push button", timeout=30)
 
 
 def stored_overlay(stack):
@@ -120,7 +123,7 @@ def main():
         # The direct domain goes to the engine with the next start.
         engine_log = EngineLog(stack)
         engine_log.mark()
-        client.press(client.find("Connect", "push button"))
+        client.press(client.find("Servers", "push button"))
         connect(client)
         d.wait(lambda: index_of(engine_log.since_mark(), "domains past the tunnel: %s" % DIRECT_DOMAIN) >= 0,
                20, "the engine to be told the direct domain")
@@ -144,7 +147,7 @@ def main():
         expect(not checked(switch), "%s is on again after the restart" % CATEGORY)
         restarted.find("Edit %s" % DIRECT_DOMAIN, "push button")
 
-        sign_out_and_walk_away(restarted)
+        sign_out(restarted)
         restarted.stop()
         device = stored_preferences(stack).get(DEVICE_RULES_KEY, "")
         expect(device == DEVICE_LIST,

@@ -68,6 +68,8 @@ TestCase {
     function test_categoryRowsShowTheEffectiveStateAndAction() {
         const view = show(status)
         verify(!Find.named(view, "policiesEmpty").visible)
+        compare(Find.named(view, "policyRow_ads").caption, "Ads")
+        compare(Find.named(view, "categorySwitch_ads").Accessible.name, "Ads")
         // The override beats the service's choice.
         compare(Find.named(view, "categorySwitch_ads").checked, false)
         compare(Find.named(view, "categorySwitch_streaming").checked, true)
