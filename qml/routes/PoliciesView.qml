@@ -163,6 +163,7 @@ FocusFollowingFlickable {
                     }
                     // The row shows the title already.
                     contentItem: Item {}
+                    implicitWidth: indicator.implicitWidth + leftPadding + rightPadding
                 }
             }
         }

@@ -123,6 +123,7 @@ Rectangle {
             Accessible.description: qsTrId("routingRulesRuleCount", tile.ruleCount)
             // The tile shows the title already.
             contentItem: Item {}
+            implicitWidth: indicator.implicitWidth + leftPadding + rightPadding
             // The switch follows the engine: it moves once the refresh after
             // an accepted change brings the new state.
             onToggled: {

@@ -44,6 +44,8 @@ struct ScreenRig::Parts
     std::optional<ScriptedResponse> signInAnswer;
     QList<QByteArray> signInBodies;
     QByteArray profile = R"({"account_id":"acc-screens"})";
+    // The account's policy preference, as the server keeps it.
+    QByteArray policyPreference = R"({"override_profile":"","disabled":false,"overlay":[]})";
     ScriptedResponse catalog = ScriptedResponse::json(200, R"({"countries":[]})");
     int configDelayMs = 0;
     bool configFails = false;
@@ -83,6 +85,12 @@ ScreenRig::ScreenRig(QObject *parent)
                                               .arg(parts.configFetches).toUtf8());
         answer.delayMs = parts.configDelayMs;
         return answer;
+    });
+    parts.server.route("GET", "/v1/me/policy",
+                       [&parts](const RecordedRequest &) { return ScriptedResponse::json(200, parts.policyPreference); });
+    parts.server.route("PUT", "/v1/me/policy", [&parts](const RecordedRequest &request) {
+        parts.policyPreference = request.body;
+        return ScriptedResponse::json(200, "{}");
     });
     parts.server.route("POST", "/v1/auth/logout", [](const RecordedRequest &) {
         return ScriptedResponse::json(200, "{}");
