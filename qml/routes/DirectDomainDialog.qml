@@ -88,6 +88,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         FlatButton {
             objectName: "directDomainCancel"
+            Layout.bottomMargin: 12
             text: qsTrId("cancel")
             onClicked: dialog.close()
         }

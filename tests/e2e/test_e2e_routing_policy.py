@@ -105,6 +105,12 @@ def stored_overlay(stack):
     return found[0] if found else None
 
 
+def overlay_holding(stack, domain):
+    """The stored overlay once it holds a rule for `domain`, else None."""
+    overlay = stored_overlay(stack)
+    return overlay if overlay and any(rule.get("value") == domain for rule in overlay) else None
+
+
 def main():
     with d.Stack() as stack:
         folder = os.path.join(stack.home, ".config", "korvex")
@@ -129,8 +135,7 @@ def main():
                20, "the engine to be told the direct domain")
 
         add_personal_rule(client)
-        overlay = d.wait(lambda: (lambda o: o if o and any(r.get("value") == PERSONAL_DOMAIN for r in o)
-                                  else None)(stored_overlay(stack)), 20,
+        overlay = d.wait(lambda: overlay_holding(stack, PERSONAL_DOMAIN), 20,
                          "the account server to store the personal rule")
         expect({"type": "domain_suffix", "value": PERSONAL_DOMAIN, "action": "bypass"} in overlay,
                "stored in another form: %r" % overlay)

@@ -141,6 +141,14 @@ void policiesSegment(QQuickWindow &window)
     QTest::qWait(300);
 }
 
+// The policies view with its direct-domain dialog open on a domain.
+void directDomainDialog(QQuickWindow &window)
+{
+    policiesSegment(window);
+    if (QObject *view = named(window, "policiesView"))
+        QMetaObject::invokeMethod(view, "addBypass", Q_ARG(QVariant, QStringLiteral("printer.local")));
+}
+
 // The routing rules screen on one of its tabs.
 void routingRulesAt(QQuickWindow &window, int tab)
 {
@@ -262,6 +270,8 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("routes-policies-") + theme, QStringLiteral("main"), 1, 1100, 820, policiesSegment);
         shoot(QStringLiteral("routes-policies-narrow-") + theme, QStringLiteral("main"), 1, 420, 820,
               policiesSegment);
+        shoot(QStringLiteral("routes-policies-dialog-") + theme, QStringLiteral("main"), 1, 1100, 720,
+              directDomainDialog);
         shoot(QStringLiteral("routing-rules-") + theme, QStringLiteral("main"), 3, 1100, 820,
               [](QQuickWindow &w) { routingRulesAt(w, 0); });
         shoot(QStringLiteral("routing-rules-personal-") + theme, QStringLiteral("main"), 3, 1100, 720,
