@@ -1,6 +1,7 @@
 #include "policy/policy_provider.h"
 
 #include "account/account_provider.h"
+#include "async/task_future.h"
 #include "engine/engine_error.h"
 #include "engine/korvex_bridge.h"
 #include "policy/account_rule_store.h"
@@ -167,6 +168,11 @@ bool PolicyProvider::serverBacked() const
 
 QCoro::Task<std::optional<QString>> PolicyProvider::addPersonalRule(QString domain, QString action)
 {
+    QPointer self(this);
+    QCoro::Task<> settling = _afterRunningLoad();
+    co_await std::move(settling);
+    if (!self)
+        co_return std::nullopt;
     const QString normalised = domain.trimmed().toLower();
     if (const std::optional<QString> problem = DomainCheck::problem(normalised))
         co_return problem;
@@ -184,6 +190,11 @@ QCoro::Task<std::optional<QString>> PolicyProvider::addPersonalRule(QString doma
 
 QCoro::Task<> PolicyProvider::removePersonalRule(QString domain)
 {
+    QPointer self(this);
+    QCoro::Task<> settling = _afterRunningLoad();
+    co_await std::move(settling);
+    if (!self)
+        co_return;
     QList<PersonalRule> rules = _personal;
     rules.removeIf([&](const PersonalRule &rule) { return rule.domain == domain; });
     _setPersonal(std::move(rules));
@@ -239,11 +250,19 @@ QCoro::Task<> PolicyProvider::_savePersonal()
 
 QCoro::Task<> PolicyProvider::loadPersonal()
 {
+    const QFuture<void> loading = TaskFuture::start(_readPersonal(++_loadGeneration));
+    _runningLoad = loading;
+    co_await loading;
+}
+
+QCoro::Task<> PolicyProvider::_readPersonal(quint64 generation)
+{
     QPointer self(this);
     if (serverBacked()) {
         QCoro::Task<std::optional<QList<PersonalRule>>> fetching = AccountRuleStore::load(_account);
         std::optional<QList<PersonalRule>> fromAccount = co_await std::move(fetching);
-        if (!self)
+        // A later load (the account signed out meanwhile) has the last word.
+        if (!self || generation != _loadGeneration)
             co_return;
         if (fromAccount) {
             _setPersonal(std::move(*fromAccount));
@@ -256,6 +275,14 @@ QCoro::Task<> PolicyProvider::loadPersonal()
         Log::line(QStringLiteral("[policy] personal rules unreadable: ")
                   + QString::fromUtf8(failure.what()));
         _setPersonal({});
+    }
+}
+
+QCoro::Task<> PolicyProvider::_afterRunningLoad()
+{
+    while (_runningLoad && !_runningLoad->isFinished()) {
+        const QFuture<void> loading = *_runningLoad;
+        co_await loading;
     }
 }
 

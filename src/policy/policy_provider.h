@@ -9,6 +9,7 @@
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 
@@ -128,7 +129,9 @@ public:
     Q_INVOKABLE QCoro::QmlTask addPersonalRuleTask(const QString &domain, const QString &action);
     // then() receives "" or the save failure's text.
     Q_INVOKABLE QCoro::QmlTask removePersonalRuleTask(const QString &domain);
-    // Reloads the list from where it is kept now.
+    // Reloads the list from where it is kept now. When loads overlap, the
+    // one started last decides; adds and removals wait for a running load,
+    // so that they never save a list that is about to be replaced.
     QCoro::Task<> loadPersonal();
 
     // Given after creation and after every notification of the account:
@@ -162,6 +165,8 @@ private:
     QCoro::Task<> _savePersonal();
     QCoro::Task<std::optional<QString>> _afterCategoryChange(std::optional<QString> error);
     void _loadPersonalInBackground();
+    QCoro::Task<> _readPersonal(quint64 generation);
+    QCoro::Task<> _afterRunningLoad();
 
     KorvexBridge &_bridge;
     DeviceRuleStore _deviceRules;
@@ -172,6 +177,8 @@ private:
     int _runningRefreshes = 0;
     std::optional<QString> _lastError;
     QList<PersonalRule> _personal;
+    quint64 _loadGeneration = 0;
+    std::optional<QFuture<void>> _runningLoad;
     PersonalRuleListModel _personalRules;
     QPointer<AccountProvider> _account;
     std::optional<bool> _wasSignedIn;

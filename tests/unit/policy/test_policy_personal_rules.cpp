@@ -63,8 +63,11 @@ private slots:
         _storedPolicy = serverPolicy;
         _policyStatus = 200;
         _saveStatus = 200;
+        _policyDelayMs = 0;
         _server->route("GET", "/v1/me/policy", [this](const RecordedRequest &) {
-            return ScriptedResponse::json(_policyStatus, _storedPolicy);
+            ScriptedResponse answer = ScriptedResponse::json(_policyStatus, _storedPolicy);
+            answer.delayMs = _policyDelayMs;
+            return answer;
         });
         _server->route("PUT", "/v1/me/policy", [this](const RecordedRequest &request) {
             if (_saveStatus == 200)
@@ -266,6 +269,36 @@ private slots:
         QVERIFY(!_prefs->textList(DeviceRuleStore::key)->join(' ').contains("Work.Example"));
     }
 
+    // ---- Overlapping loads ----
+
+    void anAddWhileTheAccountsListLoadsSavesOntoIt()
+    {
+        _prefs->setTextList(DeviceRuleStore::key, {R"({"domain":"home.example","action":"bypass"})"});
+        signIn();
+        _policyDelayMs = 300;
+        _policy->attachAccount(_account.get());
+        QVERIFY(!awaitTask(_policy->addPersonalRule("shop.example", "block")));
+        QCOMPARE(domains(_policy->personal()),
+                 (QStringList{"Work.Example=tunnel", "news.example=bypass", "shop.example=block"}));
+        QVERIFY(!_storedPolicy.contains("home.example"));
+        QVERIFY(_storedPolicy.contains("Work.Example"));
+    }
+
+    void aSignOutDuringTheAccountsLoadKeepsTheDevicesList()
+    {
+        _prefs->setTextList(DeviceRuleStore::key, {R"({"domain":"home.example","action":"bypass"})"});
+        signIn();
+        _policy->attachAccount(_account.get());
+        QTRY_COMPARE(_policy->personal().size(), 2);
+        _policyDelayMs = 300;
+        QCoro::Task<> fromAccount = _policy->loadPersonal();
+        awaitTask(_account->logout());
+        _policy->attachAccount(_account.get());
+        QTRY_COMPARE(domains(_policy->personal()), QStringList{"home.example=bypass"});
+        awaitTask(std::move(fromAccount));
+        QCOMPARE(domains(_policy->personal()), QStringList{"home.example=bypass"});
+    }
+
 private:
     // Signed in with the account's two rules on screen.
     void signInAndAttach()
@@ -308,6 +341,7 @@ private:
     QByteArray _storedPolicy;
     int _policyStatus = 200;
     int _saveStatus = 200;
+    int _policyDelayMs = 0;
 };
 
 KORVEX_TEST_GUILESS_MAIN(PolicyPersonalRulesTest)
