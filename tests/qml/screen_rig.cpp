@@ -243,6 +243,16 @@ void ScreenRig::answerEngine(const QString &exportName, const QString &answer)
     _parts->tunnel.engine.answer(exportName, answer);
 }
 
+void ScreenRig::holdEngine(const QString &exportName)
+{
+    _parts->tunnel.engine.holdNext(exportName);
+}
+
+void ScreenRig::releaseEngine(const QString &exportName)
+{
+    _parts->tunnel.engine.release(exportName);
+}
+
 int ScreenRig::policyPollSeconds() const
 {
     const auto interval = _parts->policy->pollInterval();

@@ -50,6 +50,10 @@ public:
     Q_INVOKABLE int engineCallCount(const QString &exportName) const;
     Q_INVOKABLE QStringList lastEngineArgs(const QString &exportName) const;
     Q_INVOKABLE void answerEngine(const QString &exportName, const QString &answer);
+    // The next call of an export blocks until releaseEngine() (worker calls
+    // only: a held inline call would block the screen).
+    Q_INVOKABLE void holdEngine(const QString &exportName);
+    Q_INVOKABLE void releaseEngine(const QString &exportName);
     // The policy model's polling period in whole seconds; 0 while none runs.
     Q_INVOKABLE int policyPollSeconds() const;
 

@@ -136,6 +136,19 @@ TestCase {
         compare(Rig.engineCallCount("getPolicyStatus"), before)
     }
 
+    function test_aForcedRefreshKeepsTheListWhileItLoads() {
+        const screen = show(statusWith([category("ads", "Ads", 3)]))
+        Rig.holdEngine("refreshPolicy")
+        mouseClick(Find.named(screen, "routingRefresh"))
+        tryCompare(PolicyProvider, "loading", true)
+        verify(Find.named(screen, "routingCategoryList").visible)
+        compare(Find.named(screen, "routingCategoriesSpinner").visible, false)
+        compare(Find.named(screen, "routingRefresh").enabled, false)
+        Rig.releaseEngine("refreshPolicy")
+        tryCompare(PolicyProvider, "loading", false)
+        verify(Find.named(screen, "routingCategoryList").visible)
+    }
+
     function test_noCategoriesSaysHowToGetThem() {
         const screen = show(statusWith([], { active: false, reason: "not_started", active_rule_count: 0 }))
         verify(Find.named(screen, "routingNoCategories").visible)
