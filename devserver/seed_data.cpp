@@ -197,9 +197,10 @@ void SeedData::_addDemoHistory(Json &account, std::int64_t now)
     account["pending_rewards"] = 1;
     account["granted_rewards"] = 1;
     account["redeemed_promos"] = Json::array({"SPRING7"});
+    // The personal rules in the form the client keeps them.
     account["policy"]["overlay"] = Json::array(
-        {{{"domain", "example.org"}, {"action", "direct"}},
-         {{"domain", "ads.example.com"}, {"action", "block"}}});
+        {{{"type", "domain_suffix"}, {"value", "example.org"}, {"action", "bypass"}},
+         {{"type", "domain_suffix"}, {"value", "ads.example.com"}, {"action", "block"}}});
 }
 
 void SeedData::_addDevice(Json &account, const char *name, const char *platform,

@@ -1,9 +1,15 @@
 #include "policy_state.h"
 
+#include "sim_log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -22,6 +28,11 @@ PolicyState::PolicyState()
     }
     , _lastRefreshed(_nowUtc())
 {
+    if (const char *path = std::getenv("KORVEX_SIM_POLICY_FILE"); path && *path) {
+        _keptPath = path;
+        const std::lock_guard lock(_mutex);
+        _loadKept();
+    }
 }
 
 std::string PolicyState::statusJson(bool tunnelRunning) const
@@ -63,6 +74,7 @@ std::string PolicyState::setCategoryEnabled(std::string_view code, bool enabled)
     if (!category)
         return _unknownCategory(code);
     category->userOverride = enabled;
+    _keep();
     return {};
 }
 
@@ -73,6 +85,7 @@ std::string PolicyState::clearCategoryOverride(std::string_view code)
     if (!category)
         return _unknownCategory(code);
     category->userOverride.reset();
+    _keep();
     return {};
 }
 
@@ -89,6 +102,7 @@ std::string PolicyState::setUserOverlay(bool policyDisabled, std::string_view ov
     _overlayJson = overlay.dump();
     _overlaySize = overlay.size();
     _policyDisabled = policyDisabled;
+    _keep();
     return {};
 }
 
@@ -106,6 +120,60 @@ PolicyState::Category *PolicyState::_find(std::string_view code)
             return &category;
     }
     return nullptr;
+}
+
+void PolicyState::_loadKept()
+{
+    std::ifstream in(_keptPath);
+    if (!in)
+        return;
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto kept = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (kept.is_discarded() || !kept.is_object()) {
+        SimLog::line("policy file unreadable, starting from the bundle's defaults");
+        return;
+    }
+    if (const auto overrides = kept.find("overrides"); overrides != kept.end() && overrides->is_object()) {
+        for (auto &category : _categories) {
+            const auto found = overrides->find(category.code);
+            if (found != overrides->end() && found->is_boolean())
+                category.userOverride = found->get<bool>();
+        }
+    }
+    if (const auto overlay = kept.find("overlay"); overlay != kept.end() && overlay->is_array()) {
+        _overlayJson = overlay->dump();
+        _overlaySize = overlay->size();
+    }
+    if (const auto disabled = kept.find("policy_disabled"); disabled != kept.end() && disabled->is_boolean())
+        _policyDisabled = disabled->get<bool>();
+}
+
+void PolicyState::_keep() const
+{
+    if (_keptPath.empty())
+        return;
+    nlohmann::ordered_json kept;
+    auto overrides = nlohmann::ordered_json::object();
+    for (const auto &category : _categories) {
+        if (category.userOverride)
+            overrides[category.code] = *category.userOverride;
+    }
+    kept["overrides"] = std::move(overrides);
+    kept["overlay"] = nlohmann::ordered_json::parse(_overlayJson);
+    kept["policy_disabled"] = _policyDisabled;
+    // Written beside and renamed into place, so a reader never sees half a file.
+    const std::string partial = _keptPath + ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << kept.dump(2) << '\n';
+        if (!out.flush()) {
+            SimLog::line("policy file could not be written");
+            return;
+        }
+    }
+    if (std::rename(partial.c_str(), _keptPath.c_str()) != 0)
+        SimLog::line("policy file could not be replaced");
 }
 
 int PolicyState::_activeRuleCount() const

@@ -8,7 +8,9 @@
 
 // The routing policy the stand-in pretends to have loaded: a fixed bundle of
 // categories, the user's per-category overrides and the user overlay from
-// the account, all in memory.
+// the account. In memory; with $KORVEX_SIM_POLICY_FILE also kept in that
+// file, so that they survive a restart of the client as an engine's own
+// settings would.
 class PolicyState
 {
 public:
@@ -37,6 +39,9 @@ private:
     };
 
     Category *_find(std::string_view code);
+    // Both with _mutex held; failures are logged and otherwise ignored.
+    void _loadKept();
+    void _keep() const;
     int _activeRuleCount() const;
     static std::string _unknownCategory(std::string_view code);
     static std::string _nowUtc();
@@ -47,4 +52,5 @@ private:
     std::size_t _overlaySize = 0;
     bool _policyDisabled = false;
     std::string _lastRefreshed;
+    std::string _keptPath;
 };

@@ -52,6 +52,12 @@ std::string SimEngine::start(std::string_view requestJson, TunnelMode mode)
     }
     SimLog::line("tunnel start: server=" + request->server() + " transport="
                  + request->transport() + " mode=" + modeName(mode));
+    if (!request->bypassedDomains().empty()) {
+        std::string domains;
+        for (const auto &domain : request->bypassedDomains())
+            domains += (domains.empty() ? "" : ", ") + domain;
+        SimLog::line("split tunnel: domains past the tunnel: " + domains);
+    }
 
     if (auto fault = _awaitStartFaults(generation)) {
         SimLog::line("start failed: " + *fault);

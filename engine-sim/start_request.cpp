@@ -49,5 +49,11 @@ std::optional<StartRequest> StartRequest::parse(std::string_view json, std::stri
     }
     if (const auto it = document.find("kill_switch"); it != document.end() && it->is_boolean())
         request._killSwitch = it->get<bool>();
+    if (const auto it = document.find("split_tunnel_domains"); it != document.end() && it->is_array()) {
+        for (const auto &domain : *it) {
+            if (domain.is_string())
+                request._bypassedDomains.push_back(domain.get<std::string>());
+        }
+    }
     return request;
 }

@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The parts of the client's start request the stand-in acts on. The other
-// fields (SNI, fingerprint, pre-shared key, user id, rotation, profile, DNS,
-// split rules) are accepted and ignored; the secrets among them are never
-// kept or logged.
+// The parts of the client's start request the stand-in acts on or reports.
+// The other fields (SNI, fingerprint, pre-shared key, user id, rotation,
+// profile, DNS, split addresses) are accepted and ignored; the secrets among
+// them are never kept or logged.
 class StartRequest
 {
 public:
@@ -21,6 +22,9 @@ public:
     const std::string &transport() const { return _transport; }
     const std::string &listen() const { return _listen; }
     bool killSwitch() const { return _killSwitch; }
+    // The domains the request sends past the tunnel ("split_tunnel_domains"),
+    // logged so that tests can see what reached the engine.
+    const std::vector<std::string> &bypassedDomains() const { return _bypassedDomains; }
 
 private:
     StartRequest() = default;
@@ -29,4 +33,5 @@ private:
     std::string _transport = defaultTransport;
     std::string _listen = defaultListen;
     bool _killSwitch = false;
+    std::vector<std::string> _bypassedDomains;
 };

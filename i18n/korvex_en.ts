@@ -1700,5 +1700,176 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n nodes</numerusform>
         </translation>
     </message>
+    <message id="routesPolicies">
+        <source>Policies</source>
+        <translation>Policies</translation>
+    </message>
+    <message id="policiesIntroTitle">
+        <source>Traffic rules.</source>
+        <translation>Traffic rules.</translation>
+    </message>
+    <message id="policiesIntroBody">
+        <source>What goes via VPN, direct, or blocked. Rest is auto.</source>
+        <translation>What goes via VPN, direct, or blocked. Rest is auto.</translation>
+    </message>
+    <message id="policiesRules">
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="policiesAddRule">
+        <source>+ rule</source>
+        <translation>+ rule</translation>
+    </message>
+    <message id="policiesExpert">
+        <source>Expert ›</source>
+        <translation>Expert ›</translation>
+    </message>
+    <message id="policiesEmpty">
+        <source>No rules yet. “+ rule” sends a domain straight past the VPN.</source>
+        <translation>No rules yet. “+ rule” sends a domain straight past the VPN.</translation>
+    </message>
+    <message id="policiesBypassesVpn">
+        <source>bypasses VPN</source>
+        <translation>bypasses VPN</translation>
+    </message>
+    <message id="policiesViaVpn">
+        <source>via VPN</source>
+        <translation>via VPN</translation>
+    </message>
+    <message id="policiesDirect">
+        <source>direct</source>
+        <translation>direct</translation>
+    </message>
+    <message id="policiesBlock">
+        <source>block</source>
+        <translation>block</translation>
+    </message>
+    <message id="policiesChipVpn">
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message id="policiesDirectDomainTitle">
+        <source>Direct domain</source>
+        <translation>Direct domain</translation>
+    </message>
+    <message id="policiesEditDomainTitle">
+        <source>Edit domain</source>
+        <translation>Edit domain</translation>
+    </message>
+    <message id="policiesDomainNote">
+        <source>This domain goes straight past the VPN.</source>
+        <translation>This domain goes straight past the VPN.</translation>
+    </message>
+    <message id="policiesDomainField">
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message id="policiesEditDomain">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="policiesRemoveDomain">
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="policiesReconnecting">
+        <source>Reconnecting to apply…</source>
+        <translation>Reconnecting to apply…</translation>
+    </message>
+    <message id="routingRulesTitle">
+        <source>Routing Rules</source>
+        <translation>Routing Rules</translation>
+    </message>
+    <message id="routingRulesDesc">
+        <source>Policy categories and your own domain rules</source>
+        <translation>Policy categories and your own domain rules</translation>
+    </message>
+    <message id="routingRulesCategories">
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message id="routingRulesPersonal">
+        <source>Personal</source>
+        <translation>Personal</translation>
+    </message>
+    <message id="routingRulesRefresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="routingRulesActive">
+        <source>rules active</source>
+        <translation>rules active</translation>
+    </message>
+    <message id="routingRulesNoCategories">
+        <source>No categories yet. Connect to the server to load the policy bundle.</source>
+        <translation>No categories yet. Connect to the server to load the policy bundle.</translation>
+    </message>
+    <message id="routingRulesClearOverride">
+        <source>Clear override</source>
+        <translation>Clear override</translation>
+    </message>
+    <message id="routingRulesToggleFailed">
+        <source>Toggle failed: %1</source>
+        <translation>Toggle failed: %1</translation>
+    </message>
+    <message id="routingRulesDomainHint">
+        <source>example.com</source>
+        <translation>example.com</translation>
+    </message>
+    <message id="routingRulesAction">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="routingRulesAdd">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="routingRulesDelete">
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message id="routingRulesNoPersonal">
+        <source>No personal rules. Add a domain above to set a manual bypass / tunnel / block override.</source>
+        <translation>No personal rules. Add a domain above to set a manual bypass / tunnel / block override.</translation>
+    </message>
+    <message id="routingRulesNotStarted">
+        <source>Tunnel is not running — connect to load the policy bundle.</source>
+        <translation>Tunnel is not running — connect to load the policy bundle.</translation>
+    </message>
+    <message id="routingRulesNoUrl">
+        <source>This server has no policy URL configured.</source>
+        <translation>This server has no policy URL configured.</translation>
+    </message>
+    <message id="routingRulesInactive">
+        <source>Policy subscription is inactive.</source>
+        <translation>Policy subscription is inactive.</translation>
+    </message>
+    <message id="routingRulesDuplicate">
+        <source>Domain already in the list</source>
+        <translation>Domain already in the list</translation>
+    </message>
+    <message id="routingRulesDomainRequired">
+        <source>Enter a domain</source>
+        <translation>Enter a domain</translation>
+    </message>
+    <message id="routingRulesDomainInvalid">
+        <source>Enter a domain name only, like example.com: no spaces, “https://”, port or path.</source>
+        <translation>Enter a domain name only, like example.com: no spaces, “https://”, port or path.</translation>
+    </message>
+    <message id="routingRulesAddFailed">
+        <source>Add failed: %1</source>
+        <translation>Add failed: %1</translation>
+    </message>
+    <message id="routingRulesSaveFailed">
+        <source>Not saved: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message id="routingRulesRuleCount" numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n rule</numerusform>
+            <numerusform>%n rules</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,175 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n گره</numerusform>
         </translation>
     </message>
+    <message id="routesPolicies">
+        <source>Policies</source>
+        <translation>سیاست‌ها</translation>
+    </message>
+    <message id="policiesIntroTitle">
+        <source>Traffic rules.</source>
+        <translation>قوانین ترافیک.</translation>
+    </message>
+    <message id="policiesIntroBody">
+        <source>What goes via VPN, direct, or blocked. Rest is auto.</source>
+        <translation>چه چیزی از VPN، چه چیزی مستقیم و چه چیزی مسدود. بقیه خودکار است.</translation>
+    </message>
+    <message id="policiesRules">
+        <source>Rules</source>
+        <translation>قوانین</translation>
+    </message>
+    <message id="policiesAddRule">
+        <source>+ rule</source>
+        <translation>+ قانون</translation>
+    </message>
+    <message id="policiesExpert">
+        <source>Expert ›</source>
+        <translation>پیشرفته ›</translation>
+    </message>
+    <message id="policiesEmpty">
+        <source>No rules yet. “+ rule” sends a domain straight past the VPN.</source>
+        <translation>هنوز قانونی نیست. «+ قانون» یک دامنه را مستقیم و بدون VPN می‌فرستد.</translation>
+    </message>
+    <message id="policiesBypassesVpn">
+        <source>bypasses VPN</source>
+        <translation>بدون VPN</translation>
+    </message>
+    <message id="policiesViaVpn">
+        <source>via VPN</source>
+        <translation>از طریق VPN</translation>
+    </message>
+    <message id="policiesDirect">
+        <source>direct</source>
+        <translation>مستقیم</translation>
+    </message>
+    <message id="policiesBlock">
+        <source>block</source>
+        <translation>مسدود</translation>
+    </message>
+    <message id="policiesChipVpn">
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message id="policiesDirectDomainTitle">
+        <source>Direct domain</source>
+        <translation>دامنهٔ مستقیم</translation>
+    </message>
+    <message id="policiesEditDomainTitle">
+        <source>Edit domain</source>
+        <translation>ویرایش دامنه</translation>
+    </message>
+    <message id="policiesDomainNote">
+        <source>This domain goes straight past the VPN.</source>
+        <translation>این دامنه مستقیم و بدون VPN می‌رود.</translation>
+    </message>
+    <message id="policiesDomainField">
+        <source>Domain</source>
+        <translation>دامنه</translation>
+    </message>
+    <message id="policiesEditDomain">
+        <source>Edit %1</source>
+        <translation>ویرایش %1</translation>
+    </message>
+    <message id="policiesRemoveDomain">
+        <source>Remove %1</source>
+        <translation>حذف %1</translation>
+    </message>
+    <message id="policiesReconnecting">
+        <source>Reconnecting to apply…</source>
+        <translation>برای اعمال، دوباره وصل می‌شویم…</translation>
+    </message>
+    <message id="routingRulesTitle">
+        <source>Routing Rules</source>
+        <translation>قوانین مسیریابی</translation>
+    </message>
+    <message id="routingRulesDesc">
+        <source>Policy categories and your own domain rules</source>
+        <translation>دسته‌های سیاست و قوانین دامنهٔ خودتان</translation>
+    </message>
+    <message id="routingRulesCategories">
+        <source>Categories</source>
+        <translation>دسته‌ها</translation>
+    </message>
+    <message id="routingRulesPersonal">
+        <source>Personal</source>
+        <translation>شخصی</translation>
+    </message>
+    <message id="routingRulesRefresh">
+        <source>Refresh</source>
+        <translation>تازه‌سازی</translation>
+    </message>
+    <message id="routingRulesActive">
+        <source>rules active</source>
+        <translation>قانون فعال</translation>
+    </message>
+    <message id="routingRulesNoCategories">
+        <source>No categories yet. Connect to the server to load the policy bundle.</source>
+        <translation>هنوز دسته‌ای نیست. برای بارگیری بستهٔ سیاست به سرور وصل شوید.</translation>
+    </message>
+    <message id="routingRulesClearOverride">
+        <source>Clear override</source>
+        <translation>حذف تغییر دستی</translation>
+    </message>
+    <message id="routingRulesToggleFailed">
+        <source>Toggle failed: %1</source>
+        <translation>تغییر وضعیت ناموفق بود: %1</translation>
+    </message>
+    <message id="routingRulesDomainHint">
+        <source>example.com</source>
+        <translation>example.com</translation>
+    </message>
+    <message id="routingRulesAction">
+        <source>Action</source>
+        <translation>اقدام</translation>
+    </message>
+    <message id="routingRulesAdd">
+        <source>Add</source>
+        <translation>افزودن</translation>
+    </message>
+    <message id="routingRulesDelete">
+        <source>Delete %1</source>
+        <translation>حذف %1</translation>
+    </message>
+    <message id="routingRulesNoPersonal">
+        <source>No personal rules. Add a domain above to set a manual bypass / tunnel / block override.</source>
+        <translation>قانون شخصی ندارید. برای تعیین دستی bypass / tunnel / block، دامنه‌ای را در بالا اضافه کنید.</translation>
+    </message>
+    <message id="routingRulesNotStarted">
+        <source>Tunnel is not running — connect to load the policy bundle.</source>
+        <translation>تونل در حال اجرا نیست — برای بارگیری بستهٔ سیاست وصل شوید.</translation>
+    </message>
+    <message id="routingRulesNoUrl">
+        <source>This server has no policy URL configured.</source>
+        <translation>برای این سرور نشانی سیاست تنظیم نشده است.</translation>
+    </message>
+    <message id="routingRulesInactive">
+        <source>Policy subscription is inactive.</source>
+        <translation>اشتراک سیاست غیرفعال است.</translation>
+    </message>
+    <message id="routingRulesDuplicate">
+        <source>Domain already in the list</source>
+        <translation>این دامنه از قبل در فهرست است</translation>
+    </message>
+    <message id="routingRulesDomainRequired">
+        <source>Enter a domain</source>
+        <translation>دامنه را وارد کنید</translation>
+    </message>
+    <message id="routingRulesDomainInvalid">
+        <source>Enter a domain name only, like example.com: no spaces, “https://”, port or path.</source>
+        <translation>فقط نام دامنه را وارد کنید، مثل example.com: بدون فاصله، «https://»، درگاه یا مسیر.</translation>
+    </message>
+    <message id="routingRulesAddFailed">
+        <source>Add failed: %1</source>
+        <translation>افزودن ناموفق بود: %1</translation>
+    </message>
+    <message id="routingRulesSaveFailed">
+        <source>Not saved: %1</source>
+        <translation>ذخیره نشد: %1</translation>
+    </message>
+    <message id="routingRulesRuleCount" numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n قانون</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1700,5 +1700,176 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n түйін</numerusform>
         </translation>
     </message>
+    <message id="routesPolicies">
+        <source>Policies</source>
+        <translation>Саясаттар</translation>
+    </message>
+    <message id="policiesIntroTitle">
+        <source>Traffic rules.</source>
+        <translation>Трафик ережелері.</translation>
+    </message>
+    <message id="policiesIntroBody">
+        <source>What goes via VPN, direct, or blocked. Rest is auto.</source>
+        <translation>Не VPN арқылы, не тікелей, не бұғатталады. Қалғаны — автоматты.</translation>
+    </message>
+    <message id="policiesRules">
+        <source>Rules</source>
+        <translation>Ережелер</translation>
+    </message>
+    <message id="policiesAddRule">
+        <source>+ rule</source>
+        <translation>+ ереже</translation>
+    </message>
+    <message id="policiesExpert">
+        <source>Expert ›</source>
+        <translation>Сарапшы ›</translation>
+    </message>
+    <message id="policiesEmpty">
+        <source>No rules yet. “+ rule” sends a domain straight past the VPN.</source>
+        <translation>Әзірге ереже жоқ. «+ ереже» доменді VPN-ді айналып, тікелей жібереді.</translation>
+    </message>
+    <message id="policiesBypassesVpn">
+        <source>bypasses VPN</source>
+        <translation>VPN-сіз</translation>
+    </message>
+    <message id="policiesViaVpn">
+        <source>via VPN</source>
+        <translation>VPN арқылы</translation>
+    </message>
+    <message id="policiesDirect">
+        <source>direct</source>
+        <translation>тікелей</translation>
+    </message>
+    <message id="policiesBlock">
+        <source>block</source>
+        <translation>бұғат</translation>
+    </message>
+    <message id="policiesChipVpn">
+        <source>VPN</source>
+        <translation>VPN арқылы</translation>
+    </message>
+    <message id="policiesDirectDomainTitle">
+        <source>Direct domain</source>
+        <translation>Тікелей домен</translation>
+    </message>
+    <message id="policiesEditDomainTitle">
+        <source>Edit domain</source>
+        <translation>Доменді өзгерту</translation>
+    </message>
+    <message id="policiesDomainNote">
+        <source>This domain goes straight past the VPN.</source>
+        <translation>Бұл домен VPN-ді айналып, тікелей өтеді.</translation>
+    </message>
+    <message id="policiesDomainField">
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message id="policiesEditDomain">
+        <source>Edit %1</source>
+        <translation>%1 өзгерту</translation>
+    </message>
+    <message id="policiesRemoveDomain">
+        <source>Remove %1</source>
+        <translation>%1 жою</translation>
+    </message>
+    <message id="policiesReconnecting">
+        <source>Reconnecting to apply…</source>
+        <translation>Қолдану үшін қайта қосылудамыз…</translation>
+    </message>
+    <message id="routingRulesTitle">
+        <source>Routing Rules</source>
+        <translation>Маршруттау ережелері</translation>
+    </message>
+    <message id="routingRulesDesc">
+        <source>Policy categories and your own domain rules</source>
+        <translation>Саясат санаттары және өз домен ережелеріңіз</translation>
+    </message>
+    <message id="routingRulesCategories">
+        <source>Categories</source>
+        <translation>Санаттар</translation>
+    </message>
+    <message id="routingRulesPersonal">
+        <source>Personal</source>
+        <translation>Жеке</translation>
+    </message>
+    <message id="routingRulesRefresh">
+        <source>Refresh</source>
+        <translation>Жаңарту</translation>
+    </message>
+    <message id="routingRulesActive">
+        <source>rules active</source>
+        <translation>ереже белсенді</translation>
+    </message>
+    <message id="routingRulesNoCategories">
+        <source>No categories yet. Connect to the server to load the policy bundle.</source>
+        <translation>Әзірге санат жоқ. Саясат топтамасын жүктеу үшін серверге қосылыңыз.</translation>
+    </message>
+    <message id="routingRulesClearOverride">
+        <source>Clear override</source>
+        <translation>Қайта анықтауды өшіру</translation>
+    </message>
+    <message id="routingRulesToggleFailed">
+        <source>Toggle failed: %1</source>
+        <translation>Ауыстыру сәтсіз: %1</translation>
+    </message>
+    <message id="routingRulesDomainHint">
+        <source>example.com</source>
+        <translation>example.com</translation>
+    </message>
+    <message id="routingRulesAction">
+        <source>Action</source>
+        <translation>Әрекет</translation>
+    </message>
+    <message id="routingRulesAdd">
+        <source>Add</source>
+        <translation>Қосу</translation>
+    </message>
+    <message id="routingRulesDelete">
+        <source>Delete %1</source>
+        <translation>%1 жою</translation>
+    </message>
+    <message id="routingRulesNoPersonal">
+        <source>No personal rules. Add a domain above to set a manual bypass / tunnel / block override.</source>
+        <translation>Жеке ереже жоқ. bypass / tunnel / block қолмен орнату үшін жоғарыда домен қосыңыз.</translation>
+    </message>
+    <message id="routingRulesNotStarted">
+        <source>Tunnel is not running — connect to load the policy bundle.</source>
+        <translation>Туннель іске қосылмаған — саясат топтамасын жүктеу үшін қосылыңыз.</translation>
+    </message>
+    <message id="routingRulesNoUrl">
+        <source>This server has no policy URL configured.</source>
+        <translation>Бұл серверде саясат мекенжайы бапталмаған.</translation>
+    </message>
+    <message id="routingRulesInactive">
+        <source>Policy subscription is inactive.</source>
+        <translation>Саясатқа жазылым белсенді емес.</translation>
+    </message>
+    <message id="routingRulesDuplicate">
+        <source>Domain already in the list</source>
+        <translation>Бұл домен тізімде бар</translation>
+    </message>
+    <message id="routingRulesDomainRequired">
+        <source>Enter a domain</source>
+        <translation>Доменді енгізіңіз</translation>
+    </message>
+    <message id="routingRulesDomainInvalid">
+        <source>Enter a domain name only, like example.com: no spaces, “https://”, port or path.</source>
+        <translation>Тек домен атауын енгізіңіз, мысалы example.com: бос орынсыз, «https://», порт пен жолсыз.</translation>
+    </message>
+    <message id="routingRulesAddFailed">
+        <source>Add failed: %1</source>
+        <translation>Қосу сәтсіз: %1</translation>
+    </message>
+    <message id="routingRulesSaveFailed">
+        <source>Not saved: %1</source>
+        <translation>Сақталмады: %1</translation>
+    </message>
+    <message id="routingRulesRuleCount" numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n ереже</numerusform>
+            <numerusform>%n ереже</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1709,5 +1709,177 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n узлов</numerusform>
         </translation>
     </message>
+    <message id="routesPolicies">
+        <source>Policies</source>
+        <translation>Политики</translation>
+    </message>
+    <message id="policiesIntroTitle">
+        <source>Traffic rules.</source>
+        <translation>Правила трафика.</translation>
+    </message>
+    <message id="policiesIntroBody">
+        <source>What goes via VPN, direct, or blocked. Rest is auto.</source>
+        <translation>Что через VPN, что напрямую, что блокируем. Остальное — авто.</translation>
+    </message>
+    <message id="policiesRules">
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message id="policiesAddRule">
+        <source>+ rule</source>
+        <translation>+ правило</translation>
+    </message>
+    <message id="policiesExpert">
+        <source>Expert ›</source>
+        <translation>Эксперт ›</translation>
+    </message>
+    <message id="policiesEmpty">
+        <source>No rules yet. “+ rule” sends a domain straight past the VPN.</source>
+        <translation>Правил нет. «+ правило» — отправить домен напрямую, мимо VPN.</translation>
+    </message>
+    <message id="policiesBypassesVpn">
+        <source>bypasses VPN</source>
+        <translation>мимо VPN</translation>
+    </message>
+    <message id="policiesViaVpn">
+        <source>via VPN</source>
+        <translation>через VPN</translation>
+    </message>
+    <message id="policiesDirect">
+        <source>direct</source>
+        <translation>напрямую</translation>
+    </message>
+    <message id="policiesBlock">
+        <source>block</source>
+        <translation>блок</translation>
+    </message>
+    <message id="policiesChipVpn">
+        <source>VPN</source>
+        <translation>через VPN</translation>
+    </message>
+    <message id="policiesDirectDomainTitle">
+        <source>Direct domain</source>
+        <translation>Домен напрямую</translation>
+    </message>
+    <message id="policiesEditDomainTitle">
+        <source>Edit domain</source>
+        <translation>Изменить домен</translation>
+    </message>
+    <message id="policiesDomainNote">
+        <source>This domain goes straight past the VPN.</source>
+        <translation>Этот домен пойдёт мимо VPN (напрямую).</translation>
+    </message>
+    <message id="policiesDomainField">
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message id="policiesEditDomain">
+        <source>Edit %1</source>
+        <translation>Изменить %1</translation>
+    </message>
+    <message id="policiesRemoveDomain">
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
+    <message id="policiesReconnecting">
+        <source>Reconnecting to apply…</source>
+        <translation>Переподключаемся, чтобы применить…</translation>
+    </message>
+    <message id="routingRulesTitle">
+        <source>Routing Rules</source>
+        <translation>Правила маршрутизации</translation>
+    </message>
+    <message id="routingRulesDesc">
+        <source>Policy categories and your own domain rules</source>
+        <translation>Категории политики и ваши правила для доменов</translation>
+    </message>
+    <message id="routingRulesCategories">
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message id="routingRulesPersonal">
+        <source>Personal</source>
+        <translation>Персональные</translation>
+    </message>
+    <message id="routingRulesRefresh">
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message id="routingRulesActive">
+        <source>rules active</source>
+        <translation>правил активно</translation>
+    </message>
+    <message id="routingRulesNoCategories">
+        <source>No categories yet. Connect to the server to load the policy bundle.</source>
+        <translation>Пока нет категорий. Подключитесь к серверу, чтобы загрузить политику.</translation>
+    </message>
+    <message id="routingRulesClearOverride">
+        <source>Clear override</source>
+        <translation>Сбросить переопределение</translation>
+    </message>
+    <message id="routingRulesToggleFailed">
+        <source>Toggle failed: %1</source>
+        <translation>Не удалось переключить: %1</translation>
+    </message>
+    <message id="routingRulesDomainHint">
+        <source>example.com</source>
+        <translation>example.com</translation>
+    </message>
+    <message id="routingRulesAction">
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message id="routingRulesAdd">
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="routingRulesDelete">
+        <source>Delete %1</source>
+        <translation>Удалить %1</translation>
+    </message>
+    <message id="routingRulesNoPersonal">
+        <source>No personal rules. Add a domain above to set a manual bypass / tunnel / block override.</source>
+        <translation>Нет персональных правил. Добавьте домен выше, чтобы задать bypass / tunnel / block вручную.</translation>
+    </message>
+    <message id="routingRulesNotStarted">
+        <source>Tunnel is not running — connect to load the policy bundle.</source>
+        <translation>Туннель не запущен — подключитесь, чтобы подгрузить политику.</translation>
+    </message>
+    <message id="routingRulesNoUrl">
+        <source>This server has no policy URL configured.</source>
+        <translation>Адрес политики не настроен для этого сервера.</translation>
+    </message>
+    <message id="routingRulesInactive">
+        <source>Policy subscription is inactive.</source>
+        <translation>Подписка на политику неактивна.</translation>
+    </message>
+    <message id="routingRulesDuplicate">
+        <source>Domain already in the list</source>
+        <translation>Этот домен уже в списке</translation>
+    </message>
+    <message id="routingRulesDomainRequired">
+        <source>Enter a domain</source>
+        <translation>Введите домен</translation>
+    </message>
+    <message id="routingRulesDomainInvalid">
+        <source>Enter a domain name only, like example.com: no spaces, “https://”, port or path.</source>
+        <translation>Введите только имя домена, например example.com: без пробелов, «https://», порта и пути.</translation>
+    </message>
+    <message id="routingRulesAddFailed">
+        <source>Add failed: %1</source>
+        <translation>Не удалось добавить: %1</translation>
+    </message>
+    <message id="routingRulesSaveFailed">
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message id="routingRulesRuleCount" numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n правило</numerusform>
+            <numerusform>%n правила</numerusform>
+            <numerusform>%n правил</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,175 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n 个节点</numerusform>
         </translation>
     </message>
+    <message id="routesPolicies">
+        <source>Policies</source>
+        <translation>策略</translation>
+    </message>
+    <message id="policiesIntroTitle">
+        <source>Traffic rules.</source>
+        <translation>流量规则。</translation>
+    </message>
+    <message id="policiesIntroBody">
+        <source>What goes via VPN, direct, or blocked. Rest is auto.</source>
+        <translation>哪些走 VPN、哪些直连、哪些拦截。其余自动处理。</translation>
+    </message>
+    <message id="policiesRules">
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message id="policiesAddRule">
+        <source>+ rule</source>
+        <translation>+ 规则</translation>
+    </message>
+    <message id="policiesExpert">
+        <source>Expert ›</source>
+        <translation>专家 ›</translation>
+    </message>
+    <message id="policiesEmpty">
+        <source>No rules yet. “+ rule” sends a domain straight past the VPN.</source>
+        <translation>还没有规则。“+ 规则”可让某个域名绕过 VPN 直连。</translation>
+    </message>
+    <message id="policiesBypassesVpn">
+        <source>bypasses VPN</source>
+        <translation>绕过 VPN</translation>
+    </message>
+    <message id="policiesViaVpn">
+        <source>via VPN</source>
+        <translation>经 VPN</translation>
+    </message>
+    <message id="policiesDirect">
+        <source>direct</source>
+        <translation>直连</translation>
+    </message>
+    <message id="policiesBlock">
+        <source>block</source>
+        <translation>拦截</translation>
+    </message>
+    <message id="policiesChipVpn">
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message id="policiesDirectDomainTitle">
+        <source>Direct domain</source>
+        <translation>直连域名</translation>
+    </message>
+    <message id="policiesEditDomainTitle">
+        <source>Edit domain</source>
+        <translation>编辑域名</translation>
+    </message>
+    <message id="policiesDomainNote">
+        <source>This domain goes straight past the VPN.</source>
+        <translation>该域名将绕过 VPN 直连。</translation>
+    </message>
+    <message id="policiesDomainField">
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message id="policiesEditDomain">
+        <source>Edit %1</source>
+        <translation>编辑 %1</translation>
+    </message>
+    <message id="policiesRemoveDomain">
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message id="policiesReconnecting">
+        <source>Reconnecting to apply…</source>
+        <translation>正在重新连接以应用…</translation>
+    </message>
+    <message id="routingRulesTitle">
+        <source>Routing Rules</source>
+        <translation>路由规则</translation>
+    </message>
+    <message id="routingRulesDesc">
+        <source>Policy categories and your own domain rules</source>
+        <translation>策略类别与你自己的域名规则</translation>
+    </message>
+    <message id="routingRulesCategories">
+        <source>Categories</source>
+        <translation>类别</translation>
+    </message>
+    <message id="routingRulesPersonal">
+        <source>Personal</source>
+        <translation>个人</translation>
+    </message>
+    <message id="routingRulesRefresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="routingRulesActive">
+        <source>rules active</source>
+        <translation>条规则生效</translation>
+    </message>
+    <message id="routingRulesNoCategories">
+        <source>No categories yet. Connect to the server to load the policy bundle.</source>
+        <translation>还没有类别。连接服务器以加载策略包。</translation>
+    </message>
+    <message id="routingRulesClearOverride">
+        <source>Clear override</source>
+        <translation>清除覆盖</translation>
+    </message>
+    <message id="routingRulesToggleFailed">
+        <source>Toggle failed: %1</source>
+        <translation>切换失败：%1</translation>
+    </message>
+    <message id="routingRulesDomainHint">
+        <source>example.com</source>
+        <translation>example.com</translation>
+    </message>
+    <message id="routingRulesAction">
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message id="routingRulesAdd">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="routingRulesDelete">
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message id="routingRulesNoPersonal">
+        <source>No personal rules. Add a domain above to set a manual bypass / tunnel / block override.</source>
+        <translation>没有个人规则。在上方添加域名，手动设置 bypass / tunnel / block。</translation>
+    </message>
+    <message id="routingRulesNotStarted">
+        <source>Tunnel is not running — connect to load the policy bundle.</source>
+        <translation>隧道未运行——请连接以加载策略包。</translation>
+    </message>
+    <message id="routingRulesNoUrl">
+        <source>This server has no policy URL configured.</source>
+        <translation>此服务器未配置策略地址。</translation>
+    </message>
+    <message id="routingRulesInactive">
+        <source>Policy subscription is inactive.</source>
+        <translation>策略订阅未生效。</translation>
+    </message>
+    <message id="routingRulesDuplicate">
+        <source>Domain already in the list</source>
+        <translation>该域名已在列表中</translation>
+    </message>
+    <message id="routingRulesDomainRequired">
+        <source>Enter a domain</source>
+        <translation>请输入域名</translation>
+    </message>
+    <message id="routingRulesDomainInvalid">
+        <source>Enter a domain name only, like example.com: no spaces, “https://”, port or path.</source>
+        <translation>请只输入域名，例如 example.com：不要包含空格、“https://”、端口或路径。</translation>
+    </message>
+    <message id="routingRulesAddFailed">
+        <source>Add failed: %1</source>
+        <translation>添加失败：%1</translation>
+    </message>
+    <message id="routingRulesSaveFailed">
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message id="routingRulesRuleCount" numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n 条规则</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

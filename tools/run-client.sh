@@ -55,6 +55,10 @@ start_devserver() {
 
 start_devserver
 
+# The engine stand-in keeps the routing policy's overrides across runs, as an
+# engine keeps its own settings; delete the file to start over.
+export KORVEX_SIM_POLICY_FILE="${KORVEX_SIM_POLICY_FILE:-$build/engine-policy.json}"
+
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     "$client"
     exit

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
+import Korvex.Routes
 import Korvex.Settings
 import Korvex.Lock
 import Korvex.SpeedTest
@@ -17,6 +18,7 @@ StackView {
         switch (screen) {
         case Navigation.SetupWizard: return setupWizard
         case Navigation.SpeedTest: return speedTest
+        case Navigation.RoutingRules: return routingRules
         case Navigation.SecuritySettings: return securitySettings
         default: return null
         }
@@ -50,6 +52,11 @@ StackView {
     Component {
         id: speedTest
         SpeedTestScreen {}
+    }
+
+    Component {
+        id: routingRules
+        RoutingRulesScreen {}
     }
 
     Component {

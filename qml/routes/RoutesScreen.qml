@@ -15,9 +15,9 @@ Item {
     property int _segment: initialSegment
 
     readonly property bool wide: width >= 720
-    // The segments this build has views for; Policies arrives with its view.
     readonly property var segments: [
         { value: 0, label: qsTrId("routesLocations") },
+        { value: 1, label: qsTrId("routesPolicies") },
         { value: 2, label: qsTrId("routesNetwork") }
     ]
 
@@ -58,6 +58,15 @@ Item {
             active: screen._segment === 0
             visible: active
             sourceComponent: LocationsView {}
+        }
+
+        Loader {
+            objectName: "policiesViewSlot"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            active: screen._segment === 1
+            visible: active
+            sourceComponent: PoliciesView {}
         }
 
         Loader {

@@ -143,6 +143,12 @@ Item {
                               ? TunnelProvider.tlsFingerprintOverride : qsTrId("fingerprintOverrideAuto")
                     onClicked: fingerprintPicker.open()
                 }
+                SettingLinkRow {
+                    objectName: "routingRulesRow"
+                    title: qsTrId("routingRulesTitle")
+                    subtitle: qsTrId("routingRulesDesc")
+                    onClicked: Navigation.push(Navigation.RoutingRules)
+                }
             }
 
             SettingsSection {

@@ -12,7 +12,13 @@ TabButton {
     font.weight: checked ? Font.DemiBold : Font.Medium
     font.capitalization: Font.MixedCase
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    // A screen reader's press must select the tab as a click does; a bare
+    // clicked() leaves the bar where it was.
+    Accessible.onPressAction: {
+        if (!checked)
+            toggle()
+        clicked()
+    }
 
     contentItem: Text {
         text: tab.text

@@ -15,6 +15,7 @@
 #include "platform/system_theme_watch.h"
 #include "platform/user_presence.h"
 #include "platform/window_chrome.h"
+#include "policy/policy_provider.h"
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "shell/secret_field_guard.h"
@@ -139,6 +140,7 @@ void KorvexApp::_registerLazyModels()
     // root gate asks for the account, the root window for the theme and the
     // language, all on the first frame.
     _registry->provideLazily<AccountProvider>([this] { return _createAccountProvider(); });
+    _registry->provideLazily<PolicyProvider>([this] { return _createPolicyProvider(); });
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
     _registry->provideLazily<SpeedTestService>(
@@ -186,6 +188,23 @@ AccountProvider *KorvexApp::_createAccountProvider()
         [tunnel = QPointer<TunnelProvider>(_tunnel)] { return TunnelSignOut::prepare(tunnel); });
     _accountProvider->load();
     return _accountProvider.get();
+}
+
+PolicyProvider *KorvexApp::_createPolicyProvider()
+{
+    auto *policy = new PolicyProvider(_bridge, *_preferences, this);
+    policy->start();
+    // The personal rules follow the account in and out of its session.
+    AccountProvider *account = _registry->get<AccountProvider>();
+    policy->attachAccount(account);
+    const auto attach = [policy, account] { policy->attachAccount(account); };
+    for (auto signal : {&AccountProvider::loadedChanged, &AccountProvider::signedInChanged,
+                        &AccountProvider::signInChanged, &AccountProvider::signingOutChanged,
+                        &AccountProvider::serverChanged, &AccountProvider::configChanged,
+                        &AccountProvider::meChanged, &AccountProvider::locationSelectionChanged,
+                        &AccountProvider::locationsChanged})
+        connect(account, signal, policy, attach);
+    return policy;
 }
 
 ThemeProvider *KorvexApp::_createThemeProvider()

@@ -15,6 +15,7 @@ class KorvexBridge;
 class LocaleProvider;
 class LockProvider;
 class ModelRegistry;
+class PolicyProvider;
 class PreferenceStore;
 class SecureStore;
 class SplitTunnelProvider;
@@ -49,6 +50,7 @@ private:
     QCoro::Task<> _signOutForgettingPin();
     void _registerLazyModels();
     AccountProvider *_createAccountProvider();
+    PolicyProvider *_createPolicyProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 

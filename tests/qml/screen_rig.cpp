@@ -13,6 +13,7 @@
 #include "support/fake_clock.h"
 #include "shell/theme_provider.h"
 #include "platform/system_theme_watch.h"
+#include "policy/policy_provider.h"
 #include "support/memory_secure_store.h"
 #include "speedtest/speed_test_service.h"
 #include "support/scripted_http_server.h"
@@ -47,6 +48,8 @@ struct ScreenRig::Parts
     std::optional<ScriptedResponse> signInAnswer;
     QList<QByteArray> signInBodies;
     QByteArray profile = R"({"account_id":"acc-screens"})";
+    // The account's policy preference, as the server keeps it.
+    QByteArray policyPreference = R"({"override_profile":"","disabled":false,"overlay":[]})";
     ScriptedResponse catalog = ScriptedResponse::json(200, R"({"countries":[]})");
     int configDelayMs = 0;
     bool configFails = false;
@@ -61,6 +64,9 @@ struct ScreenRig::Parts
                                                           [](bool) {}, [] { return true; }}};
     SetupWizardFinisher setupWizard{*tunnel.tunnel, tunnel.prefs};
     SpeedTestService speedTest{tunnel.bridge, tunnel.prefs};
+    // Built by attach(), on the account's stores, as the app builds it on
+    // first use.
+    std::unique_ptr<PolicyProvider> policy;
     FakeUserPresence presence;
     FakeClock lockClock;
     AppLifecycle lifecycle;
@@ -89,6 +95,12 @@ ScreenRig::ScreenRig(QObject *parent)
         answer.delayMs = parts.configDelayMs;
         return answer;
     });
+    parts.server.route("GET", "/v1/me/policy",
+                       [&parts](const RecordedRequest &) { return ScriptedResponse::json(200, parts.policyPreference); });
+    parts.server.route("PUT", "/v1/me/policy", [&parts](const RecordedRequest &request) {
+        parts.policyPreference = request.body;
+        return ScriptedResponse::json(200, "{}");
+    });
     parts.server.route("POST", "/v1/auth/logout", [](const RecordedRequest &) {
         return ScriptedResponse::json(200, "{}");
     });
@@ -108,6 +120,11 @@ ScreenRig::ScreenRig(QObject *parent)
         return TunnelSignOut::prepare(tunnel);
     });
     awaitTask(parts.account->load());
+    parts.policy = std::make_unique<PolicyProvider>(parts.tunnel.bridge, parts.tunnel.prefs);
+    parts.policy->start();
+    parts.policy->attachAccount(parts.account.get());
+    connect(parts.account.get(), &AccountProvider::signedInChanged, parts.policy.get(),
+            [&parts] { parts.policy->attachAccount(parts.account.get()); });
     awaitTask(parts.lock.load().task());
     parts.tunnel.tunnel->setConnectLock(&parts.lock);
     parts.lock.setSignOut([&parts]() -> QCoro::Task<> {
@@ -159,6 +176,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(_parts->account.get());
     registry->provide(&_parts->setupWizard);
     registry->provide(&_parts->speedTest);
+    registry->provide(_parts->policy.get());
     registry->provide(&_parts->lock);
 }
 
@@ -290,6 +308,22 @@ void ScreenRig::answerEngine(const QString &exportName, const QString &answer)
     _parts->tunnel.engine.answer(exportName, answer);
 }
 
+void ScreenRig::holdEngine(const QString &exportName)
+{
+    _parts->tunnel.engine.holdNext(exportName);
+}
+
+void ScreenRig::releaseEngine(const QString &exportName)
+{
+    _parts->tunnel.engine.release(exportName);
+}
+
+int ScreenRig::policyPollSeconds() const
+{
+    const auto interval = _parts->policy->pollInterval();
+    return interval ? int(interval->count() / 1000) : 0;
+}
+
 void ScreenRig::setTheme(const QString &mode)
 {
     _parts->theme.setMode(mode);
@@ -358,6 +392,39 @@ void ScreenRig::showError(const QString &code, bool killSwitch)
     answerStart(QString());
     if (killSwitch)
         _parts->tunnel.run(tunnel().setKillSwitch(true));
+}
+
+void ScreenRig::showPolicy()
+{
+    showPolicyUnavailable();
+    answerEngine(QStringLiteral("getPolicyStatus"), QStringLiteral(R"({
+      "active": true, "reason": "", "bundle_rev": 42, "active_rule_count": 1287, "categories": [
+        {"code": "ads-trackers", "name": "Ads & trackers", "description": "Ad networks and analytics beacons",
+         "default_action": "block", "server_enabled": true, "rule_count": 912},
+        {"code": "streaming", "name": "Streaming", "description": "Video and music services",
+         "default_action": "tunnel", "server_enabled": true, "rule_count": 214},
+        {"code": "ai-agents", "name": "AI assistants", "description": "Chat and coding assistants",
+         "default_action": "tunnel", "server_enabled": false, "user_override": true, "rule_count": 96},
+        {"code": "local-banking", "name": "Local banking", "description": "",
+         "default_action": "bypass", "server_enabled": true, "rule_count": 41},
+        {"code": "gaming", "name": "", "description": "Game launchers and matchmaking",
+         "default_action": "bypass", "server_enabled": false, "rule_count": 24}
+      ]})"));
+    for (const char *domain : {"bank.example.kz", "intranet.corp.example", "printer.local"})
+        _parts->tunnel.split->addExcludedDomain(QString::fromLatin1(domain));
+    awaitTask(_parts->policy->addPersonalRule(QStringLiteral("news.example.org"), QStringLiteral("tunnel")));
+    awaitTask(_parts->policy->addPersonalRule(QStringLiteral("tracker.example.net"), QStringLiteral("block")));
+    awaitTask(_parts->policy->refresh());
+}
+
+void ScreenRig::showPolicyUnavailable()
+{
+    answerEngine(QStringLiteral("getPolicyStatus"), QStringLiteral(R"({"active":false,"reason":"not_started"})"));
+    for (const QString &domain : _parts->tunnel.split->excludedDomains())
+        _parts->tunnel.split->removeExcludedDomain(domain);
+    for (const PersonalRule &rule : _parts->policy->personal())
+        awaitTask(_parts->policy->removePersonalRule(rule.domain));
+    awaitTask(_parts->policy->refresh());
 }
 
 bool ScreenRig::signIn(const QString &profileJson)

@@ -67,6 +67,12 @@ public:
     Q_INVOKABLE int engineCallCount(const QString &exportName) const;
     Q_INVOKABLE QStringList lastEngineArgs(const QString &exportName) const;
     Q_INVOKABLE void answerEngine(const QString &exportName, const QString &answer);
+    // The next call of an export blocks until releaseEngine() (worker calls
+    // only: a held inline call would block the screen).
+    Q_INVOKABLE void holdEngine(const QString &exportName);
+    Q_INVOKABLE void releaseEngine(const QString &exportName);
+    // The policy model's polling period in whole seconds; 0 while none runs.
+    Q_INVOKABLE int policyPollSeconds() const;
 
     // Signed in with this profile (JSON of /v1/me); the config answers
     // as set below. False when the sign-in did not succeed.
@@ -113,6 +119,10 @@ public:
     // A start that has not answered yet; false when it did not begin.
     bool showConnecting();
     void showError(const QString &code, bool killSwitch);
+    // A policy of five categories (one overridden), three direct domains
+    // and two personal rules; or no policy, no domains and no rules.
+    void showPolicy();
+    void showPolicyUnavailable();
     // A paid account with a catalog of several countries, the server at
     // `host` chosen; the probes answer from the latency table.
     bool showLocations(const QString &plan);

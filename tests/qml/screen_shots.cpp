@@ -134,6 +134,31 @@ void networkSegment(QQuickWindow &window)
     QTest::qWait(200);
 }
 
+// The Routes page on its policies view.
+void policiesSegment(QQuickWindow &window)
+{
+    if (QObject *routes = named(window, "routesScreen"))
+        routes->setProperty("_segment", 1);
+    QTest::qWait(300);
+}
+
+// The policies view with its direct-domain dialog open on a domain.
+void directDomainDialog(QQuickWindow &window)
+{
+    policiesSegment(window);
+    if (QObject *view = named(window, "policiesView"))
+        QMetaObject::invokeMethod(view, "addBypass", Q_ARG(QVariant, QStringLiteral("printer.local")));
+}
+
+// The routing rules screen on one of its tabs.
+void routingRulesAt(QQuickWindow &window, int tab)
+{
+    push(window, Navigation::RoutingRules);
+    QTest::qWait(400);
+    if (QObject *tabs = named(window, "routingTabs"))
+        tabs->setProperty("currentIndex", tab);
+}
+
 // The setup assistant on a page, or on its summary after a few answers.
 void wizardAt(QQuickWindow &window, int page)
 {
@@ -272,6 +297,21 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("routes-") + theme, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
         shoot(QStringLiteral("routes-narrow-") + theme, QStringLiteral("main"), 1, 420, 820, measuredLocations);
         shoot(QStringLiteral("routes-network-") + theme, QStringLiteral("main"), 1, 1100, 720, networkSegment);
+        rig.showPolicy();
+        shoot(QStringLiteral("routes-policies-") + theme, QStringLiteral("main"), 1, 1100, 820, policiesSegment);
+        shoot(QStringLiteral("routes-policies-narrow-") + theme, QStringLiteral("main"), 1, 420, 820,
+              policiesSegment);
+        shoot(QStringLiteral("routes-policies-dialog-") + theme, QStringLiteral("main"), 1, 1100, 720,
+              directDomainDialog);
+        shoot(QStringLiteral("routing-rules-") + theme, QStringLiteral("main"), 3, 1100, 820,
+              [](QQuickWindow &w) { routingRulesAt(w, 0); });
+        shoot(QStringLiteral("routing-rules-personal-") + theme, QStringLiteral("main"), 3, 1100, 720,
+              [](QQuickWindow &w) { routingRulesAt(w, 1); });
+        rig.showPolicyUnavailable();
+        shoot(QStringLiteral("routing-rules-inactive-") + theme, QStringLiteral("main"), 3, 1100, 720,
+              [](QQuickWindow &w) { routingRulesAt(w, 0); });
+        shoot(QStringLiteral("routes-policies-empty-") + theme, QStringLiteral("main"), 1, 1100, 720,
+              policiesSegment);
         shoot(QStringLiteral("account-") + theme, QStringLiteral("main"), 2);
         shoot(QStringLiteral("account-signout-") + theme, QStringLiteral("main"), 2, 1100, 720,
               [](QQuickWindow &w) { openDialog(w, "signOutDialog"); });
@@ -307,6 +347,13 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("routes-") + language, QStringLiteral("main"), 1, 1100, 820, measuredLocations);
         shoot(QStringLiteral("routes-narrow-") + language, QStringLiteral("main"), 1, 420, 820, measuredLocations);
         shoot(QStringLiteral("routes-network-") + language, QStringLiteral("main"), 1, 420, 820, networkSegment);
+        rig.showPolicy();
+        shoot(QStringLiteral("routes-policies-") + language, QStringLiteral("main"), 1, 1100, 820, policiesSegment);
+        shoot(QStringLiteral("routing-rules-") + language, QStringLiteral("main"), 3, 1100, 820,
+              [](QQuickWindow &w) { routingRulesAt(w, 0); });
+        shoot(QStringLiteral("routing-rules-personal-") + language, QStringLiteral("main"), 3, 1100, 720,
+              [](QQuickWindow &w) { routingRulesAt(w, 1); });
+        rig.showPolicyUnavailable();
         shoot(QStringLiteral("account-") + language, QStringLiteral("main"), 2);
     }
     for (const QString &language : {QStringLiteral("fa"), QStringLiteral("zh"), QStringLiteral("kk")}) {

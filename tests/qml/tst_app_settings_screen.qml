@@ -198,7 +198,7 @@ TestCase {
         const screen = show()
         for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
                                "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
-                               "speedTestRow", "versionRow", "appLockRow"])
+                               "routingRulesRow", "speedTestRow", "versionRow", "appLockRow"])
             verify(Find.named(screen, present), present)
         for (const absent of ["logsRow", "licensesRow", "checkUpdatesRow"])
             compare(Find.named(screen, absent), null, absent)
@@ -216,6 +216,21 @@ TestCase {
         const languages = screen.languagePicker
         tryCompare(languages, "opened", true)
         languages.close()
+    }
+
+    function test_routingRulesRowPushesTheRulesScreen() {
+        const screen = createTemporaryObject(mainScreen, testCase)
+        Navigation.goTo(Navigation.Settings)
+        waitForRendering(screen)
+        const row = Find.named(screen, "routingRulesRow")
+        compare(row.title, "Routing Rules")
+        row.Accessible.pressAction()
+        const stack = Find.named(screen, "pageStack")
+        tryCompare(stack, "depth", 1)
+        compare(stack.currentItem.objectName, "routingRulesScreen")
+        tryCompare(stack, "busy", false)
+        Navigation.back()
+        tryCompare(stack, "depth", 0)
     }
 
     function test_speedTestRowPushesTheScreenOverTheMainScreen() {

@@ -346,7 +346,7 @@ TestCase {
         compare(top.visible, data.wide)
         compare(bottom.visible, !data.wide)
         const shown = data.wide ? top : bottom
-        compare(shown.options, ["Locations", "Network"])
+        compare(shown.options, ["Locations", "Policies", "Network"])
         if (!data.wide)
             verify(bottom.y > Find.named(screen, "segmentView").y)
         const first = Find.named(screen, "locationsView")

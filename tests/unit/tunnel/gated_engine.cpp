@@ -91,6 +91,11 @@ QString GatedEngine::stopTunnel()
     return _through(QStringLiteral("stopTunnel"), [&] { return FakeEngine::stopTunnel(); });
 }
 
+QString GatedEngine::refreshPolicy()
+{
+    return _through(QStringLiteral("refreshPolicy"), [&] { return FakeEngine::refreshPolicy(); });
+}
+
 QString GatedEngine::testConnection(const QString &server, const QString &sni,
                                     const QString &fingerprint)
 {

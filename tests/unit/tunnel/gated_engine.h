@@ -33,6 +33,7 @@ public:
     QString stopTunnel() override;
     QString testConnection(const QString &server, const QString &sni,
                            const QString &fingerprint) override;
+    QString refreshPolicy() override;
 
 private:
     struct Gate
