@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 // QUrl's error text quotes the whole source, which would put the key into a
@@ -43,6 +45,59 @@ void readParameter(const QUrlQuery &query, const char *name, QString &field)
         field = values.last();
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// A "%" must start a two-digit escape. Left alone, the tolerant URL reader
+// would quietly escape it again, and the parameters around it would decode
+// differently from what the sender meant.
+bool hasStrayPercent(const QString &text)
+{
+    for (qsizetype i = text.indexOf(QLatin1Char('%')); i >= 0;
+         i = text.indexOf(QLatin1Char('%'), i + 1)) {
+        if (i + 2 >= text.size() || !isHexDigit(text.at(i + 1))
+            || !isHexDigit(text.at(i + 2)))
+            return true;
+    }
+    return false;
+}
+
+// A user id or key holding an unescaped "/", "?" or "#" ends the authority
+// early: the reader would take the key's prefix for a port and the rest,
+// host included, for a path, query or fragment. An "@" past the authority
+// is the trace of that cut.
+bool userInfoCutShort(const QString &text)
+{
+    const qsizetype start = text.indexOf(QLatin1String("//"));
+    if (start < 0)
+        return false;
+    qsizetype end = start + 2;
+    while (end < text.size() && !QStringView(u"/?#").contains(text.at(end)))
+        ++end;
+    return text.indexOf(QLatin1Char('@'), end) >= 0;
+}
+
+bool hasControlCharacter(const QString &value)
+{
+    return std::any_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f;
+    });
+}
+
+void rejectControlCharacters(const TunnelConfig &config)
+{
+    for (const QString *field : {&config.userId, &config.psk, &config.transport, &config.sni,
+                                 &config.fingerprint, &config.trafficProfile,
+                                 &config.dnsUpstream}) {
+        if (hasControlCharacter(*field))
+            throw ConfigLink::FormatError("The link holds an escaped control character");
+    }
+}
+
 } // namespace
 
 std::optional<TunnelConfig> ConfigLink::parse(const QString &text)
@@ -51,6 +106,8 @@ std::optional<TunnelConfig> ConfigLink::parse(const QString &text)
     // An empty text is an empty relative reference: a URI, just not a link.
     if (trimmed.isEmpty())
         return std::nullopt;
+    if (hasStrayPercent(trimmed))
+        throw FormatError("The link holds a \"%\" that starts no escape");
     const QUrl url(trimmed, QUrl::TolerantMode);
     if (!url.isValid())
         throw FormatError("Not a valid link: " + reasonOnly(url).toStdString());
@@ -58,6 +115,8 @@ std::optional<TunnelConfig> ConfigLink::parse(const QString &text)
         return std::nullopt;
     if (url.host().isEmpty())
         throw FormatError("The link names no server host");
+    if (userInfoCutShort(trimmed))
+        throw FormatError("The link's user id or key holds an unescaped \"/\", \"?\" or \"#\"");
 
     TunnelConfig config;
     config.server = serverOf(url);
@@ -68,5 +127,6 @@ std::optional<TunnelConfig> ConfigLink::parse(const QString &text)
     readParameter(query, "fp", config.fingerprint);
     readParameter(query, "tp", config.trafficProfile);
     readParameter(query, "dns", config.dnsUpstream);
+    rejectControlCharacters(config);
     return config;
 }

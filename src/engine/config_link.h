@@ -24,6 +24,8 @@ public:
     static constexpr int defaultPort = 443;
 
     // Empty when the text is a URI of another scheme; throws FormatError when
-    // it is not a valid URI or names no host.
+    // it is not a valid URI, names no host, or is malformed in a way the URL
+    // reader would misread silently (a stray "%", an escaped control
+    // character, a user-info cut short by an unescaped delimiter).
     static std::optional<TunnelConfig> parse(const QString &text);
 };

@@ -91,6 +91,12 @@ void ConfigLinkTest::parsed_data()
 
     QTest::newRow("IPv6 host bracketed")
         << "korvex://[2001:db8::1]:8443" << withServer(QStringLiteral("[2001:db8::1]:8443"));
+    TunnelConfig lowerEscapes = withServer(QStringLiteral("h.example:443"));
+    lowerEscapes.userId = QStringLiteral("a/b");
+    lowerEscapes.psk = QStringLiteral("k?#");
+    lowerEscapes.sni = QStringLiteral("x@y");
+    QTest::newRow("escaped delimiters and \"@\" in any letter case, trailing slash")
+        << "korvex://a%2fb:k%3F%23@h.example/?sni=x%40y" << lowerEscapes;
     QTest::newRow("IPv6 host without port")
         << "korvex://[::1]" << withServer(QStringLiteral("[::1]:443"));
 }
@@ -140,6 +146,21 @@ void ConfigLinkTest::invalidRaises_data()
     QTest::newRow("space in host") << "korvex://u:secretkey@h example";
     QTest::newRow("no host at all") << "korvex://u:secretkey@:8443";
     QTest::newRow("no authority") << "korvex:secretkey";
+    // Links the URL reader alone would misread without a word.
+    QTest::newRow("key with \"/\" after a numeric prefix")
+        << "korvex://user:12345/secretkey@h.example";
+    QTest::newRow("key with \"?\" after a numeric prefix")
+        << "korvex://user:12345?secretkey@h.example";
+    QTest::newRow("key with \"#\" after a numeric prefix")
+        << "korvex://user:12345#secretkey@h.example";
+    QTest::newRow("user id with \"/\"") << "korvex://us/er:secretkey@h.example";
+    QTest::newRow("stray \"%\" in a parameter")
+        << "korvex://u:secretkey@h.example?sni=a%zz&tr=obfs%20x";
+    QTest::newRow("\"%\" at the very end") << "korvex://u:secretkey@h.example?tr=obfs%";
+    QTest::newRow("stray \"%\" in the key") << "korvex://u:secret%key@h.example";
+    QTest::newRow("NUL in the user id") << "korvex://u%00:secretkey@h.example";
+    QTest::newRow("NUL in the key") << "korvex://u:secretkey%00@h.example";
+    QTest::newRow("line break in a parameter") << "korvex://u:secretkey@h.example?sni=a%0Ab";
 }
 
 void ConfigLinkTest::invalidRaises()
