@@ -1871,5 +1871,97 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n rules</numerusform>
         </translation>
     </message>
+    <message id="loginOtherWays">
+        <source>Other ways</source>
+        <translation>Other ways</translation>
+    </message>
+    <message id="loginMethodQr">
+        <source>QR</source>
+        <translation>QR</translation>
+    </message>
+    <message id="loginMethodPassphrase">
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message id="passphraseLoginTitle">
+        <source>Sign in by passphrase</source>
+        <translation>Sign in by passphrase</translation>
+    </message>
+    <message id="passphraseLoginIntro">
+        <source>Enter your account number and passphrase.</source>
+        <translation>Enter your account number and passphrase.</translation>
+    </message>
+    <message id="passphraseAccountNumber">
+        <source>Account number</source>
+        <translation>Account number</translation>
+    </message>
+    <message id="passphrasePhrase">
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message id="passphraseSignInButton">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="passphraseErrInvalidCredentials">
+        <source>Wrong number or passphrase</source>
+        <translation>Wrong number or passphrase</translation>
+    </message>
+    <message id="passphraseErrServerMissing">
+        <source>Server not configured</source>
+        <translation>Server not configured</translation>
+    </message>
+    <message id="passphraseErrNetwork">
+        <source>No connection to the server</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message id="passphraseErrServer">
+        <source>Server error, try again later</source>
+        <translation>Server error, try again later</translation>
+    </message>
+    <message id="passphraseErrLoginGeneric">
+        <source>Could not sign in (%1)</source>
+        <translation>Could not sign in (%1)</translation>
+    </message>
+    <message id="passphraseErrSignupGeneric">
+        <source>Could not create the account (%1)</source>
+        <translation>Could not create the account (%1)</translation>
+    </message>
+    <message id="passphraseSignupTitle">
+        <source>Anonymous account</source>
+        <translation>Anonymous account</translation>
+    </message>
+    <message id="passphraseSignupHeading">
+        <source>Create an anonymous account</source>
+        <translation>Create an anonymous account</translation>
+    </message>
+    <message id="passphraseSignupIntro">
+        <source>We will generate your account number and a five-word passphrase. No email, no phone, nothing tied to who you are.</source>
+        <translation>We will generate your account number and a five-word passphrase. No email, no phone, nothing tied to who you are.</translation>
+    </message>
+    <message id="passphraseSignupWarning">
+        <source>Lose the passphrase and you lose access. There is no recovery. You can attach an email later as a backup.</source>
+        <translation>Lose the passphrase and you lose access. There is no recovery. You can attach an email later as a backup.</translation>
+    </message>
+    <message id="passphraseGenerate">
+        <source>Generate</source>
+        <translation>Generate</translation>
+    </message>
+    <message id="passphraseSaveThese">
+        <source>SAVE THESE DETAILS</source>
+        <translation>SAVE THESE DETAILS</translation>
+    </message>
+    <message id="passphraseOnlyOnce">
+        <source>This is the only time you will see them.</source>
+        <translation>This is the only time you will see them.</translation>
+    </message>
+    <message id="passphraseSavedConfirm">
+        <source>I have saved the number and passphrase in a safe place</source>
+        <translation>I have saved the number and passphrase in a safe place</translation>
+    </message>
+    <message id="passphraseContinue">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 </TS>

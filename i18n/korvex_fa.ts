@@ -1861,5 +1861,97 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n قانون</numerusform>
         </translation>
     </message>
+    <message id="loginOtherWays">
+        <source>Other ways</source>
+        <translation>روش‌های دیگر</translation>
+    </message>
+    <message id="loginMethodQr">
+        <source>QR</source>
+        <translation>QR</translation>
+    </message>
+    <message id="loginMethodPassphrase">
+        <source>Passphrase</source>
+        <translation>عبارت عبور</translation>
+    </message>
+    <message id="passphraseLoginTitle">
+        <source>Sign in by passphrase</source>
+        <translation>ورود با عبارت عبور</translation>
+    </message>
+    <message id="passphraseLoginIntro">
+        <source>Enter your account number and passphrase.</source>
+        <translation>شمارهٔ حساب و عبارت عبور خود را وارد کنید.</translation>
+    </message>
+    <message id="passphraseAccountNumber">
+        <source>Account number</source>
+        <translation>شمارهٔ حساب</translation>
+    </message>
+    <message id="passphrasePhrase">
+        <source>Passphrase</source>
+        <translation>عبارت عبور</translation>
+    </message>
+    <message id="passphraseSignInButton">
+        <source>Sign in</source>
+        <translation>ورود</translation>
+    </message>
+    <message id="passphraseErrInvalidCredentials">
+        <source>Wrong number or passphrase</source>
+        <translation>شماره یا عبارت عبور نادرست است</translation>
+    </message>
+    <message id="passphraseErrServerMissing">
+        <source>Server not configured</source>
+        <translation>سرور تنظیم نشده است</translation>
+    </message>
+    <message id="passphraseErrNetwork">
+        <source>No connection to the server</source>
+        <translation>ارتباط با سرور برقرار نیست</translation>
+    </message>
+    <message id="passphraseErrServer">
+        <source>Server error, try again later</source>
+        <translation>خطای سرور، بعداً دوباره تلاش کنید</translation>
+    </message>
+    <message id="passphraseErrLoginGeneric">
+        <source>Could not sign in (%1)</source>
+        <translation>ورود ممکن نشد (%1)</translation>
+    </message>
+    <message id="passphraseErrSignupGeneric">
+        <source>Could not create the account (%1)</source>
+        <translation>ساخت حساب ممکن نشد (%1)</translation>
+    </message>
+    <message id="passphraseSignupTitle">
+        <source>Anonymous account</source>
+        <translation>حساب ناشناس</translation>
+    </message>
+    <message id="passphraseSignupHeading">
+        <source>Create an anonymous account</source>
+        <translation>ساخت حساب ناشناس</translation>
+    </message>
+    <message id="passphraseSignupIntro">
+        <source>We will generate your account number and a five-word passphrase. No email, no phone, nothing tied to who you are.</source>
+        <translation>شمارهٔ حساب و یک عبارت عبور پنج‌کلمه‌ای برایتان می‌سازیم. بدون ایمیل، بدون تلفن و بدون هیچ پیوندی با هویت شما.</translation>
+    </message>
+    <message id="passphraseSignupWarning">
+        <source>Lose the passphrase and you lose access. There is no recovery. You can attach an email later as a backup.</source>
+        <translation>اگر عبارت عبور را گم کنید، دسترسی را از دست می‌دهید. هیچ راه بازیابی وجود ندارد. بعداً می‌توانید ایمیلی را به‌عنوان راه پشتیبان پیوست کنید.</translation>
+    </message>
+    <message id="passphraseGenerate">
+        <source>Generate</source>
+        <translation>ساختن</translation>
+    </message>
+    <message id="passphraseSaveThese">
+        <source>SAVE THESE DETAILS</source>
+        <translation>این اطلاعات را ذخیره کنید</translation>
+    </message>
+    <message id="passphraseOnlyOnce">
+        <source>This is the only time you will see them.</source>
+        <translation>این تنها باری است که آن‌ها را می‌بینید.</translation>
+    </message>
+    <message id="passphraseSavedConfirm">
+        <source>I have saved the number and passphrase in a safe place</source>
+        <translation>شماره و عبارت عبور را در جای امنی ذخیره کردم</translation>
+    </message>
+    <message id="passphraseContinue">
+        <source>Continue</source>
+        <translation>ادامه</translation>
+    </message>
 </context>
 </TS>

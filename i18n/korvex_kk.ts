@@ -1871,5 +1871,97 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n ереже</numerusform>
         </translation>
     </message>
+    <message id="loginOtherWays">
+        <source>Other ways</source>
+        <translation>Басқа тәсілдер</translation>
+    </message>
+    <message id="loginMethodQr">
+        <source>QR</source>
+        <translation>QR</translation>
+    </message>
+    <message id="loginMethodPassphrase">
+        <source>Passphrase</source>
+        <translation>Құпия фраза</translation>
+    </message>
+    <message id="passphraseLoginTitle">
+        <source>Sign in by passphrase</source>
+        <translation>Фраза арқылы кіру</translation>
+    </message>
+    <message id="passphraseLoginIntro">
+        <source>Enter your account number and passphrase.</source>
+        <translation>Аккаунт нөмірі мен құпия фразаны енгізіңіз.</translation>
+    </message>
+    <message id="passphraseAccountNumber">
+        <source>Account number</source>
+        <translation>Аккаунт нөмірі</translation>
+    </message>
+    <message id="passphrasePhrase">
+        <source>Passphrase</source>
+        <translation>Құпия фраза</translation>
+    </message>
+    <message id="passphraseSignInButton">
+        <source>Sign in</source>
+        <translation>Кіру</translation>
+    </message>
+    <message id="passphraseErrInvalidCredentials">
+        <source>Wrong number or passphrase</source>
+        <translation>Нөмір немесе фраза қате</translation>
+    </message>
+    <message id="passphraseErrServerMissing">
+        <source>Server not configured</source>
+        <translation>Сервер бапталмаған</translation>
+    </message>
+    <message id="passphraseErrNetwork">
+        <source>No connection to the server</source>
+        <translation>Сервермен байланыс жоқ</translation>
+    </message>
+    <message id="passphraseErrServer">
+        <source>Server error, try again later</source>
+        <translation>Сервер қатесі, кейінірек қайталаңыз</translation>
+    </message>
+    <message id="passphraseErrLoginGeneric">
+        <source>Could not sign in (%1)</source>
+        <translation>Кіру мүмкін болмады (%1)</translation>
+    </message>
+    <message id="passphraseErrSignupGeneric">
+        <source>Could not create the account (%1)</source>
+        <translation>Аккаунт жасау мүмкін болмады (%1)</translation>
+    </message>
+    <message id="passphraseSignupTitle">
+        <source>Anonymous account</source>
+        <translation>Анонимді аккаунт</translation>
+    </message>
+    <message id="passphraseSignupHeading">
+        <source>Create an anonymous account</source>
+        <translation>Анонимді аккаунт жасау</translation>
+    </message>
+    <message id="passphraseSignupIntro">
+        <source>We will generate your account number and a five-word passphrase. No email, no phone, nothing tied to who you are.</source>
+        <translation>Аккаунт нөміріңізді және 5 сөзден тұратын құпия фразаны жасаймыз. Email, телефон немесе жеке басыңызбен ешқандай байланыс жоқ.</translation>
+    </message>
+    <message id="passphraseSignupWarning">
+        <source>Lose the passphrase and you lose access. There is no recovery. You can attach an email later as a backup.</source>
+        <translation>Фразаны жоғалтсаңыз, қолжетімділіктен айырыласыз. Қалпына келтіру жоқ. Кейін қосалқы арна ретінде email тіркеуге болады.</translation>
+    </message>
+    <message id="passphraseGenerate">
+        <source>Generate</source>
+        <translation>Жасау</translation>
+    </message>
+    <message id="passphraseSaveThese">
+        <source>SAVE THESE DETAILS</source>
+        <translation>ОСЫ ДЕРЕКТЕРДІ САҚТАҢЫЗ</translation>
+    </message>
+    <message id="passphraseOnlyOnce">
+        <source>This is the only time you will see them.</source>
+        <translation>Оларды тек осы жолы ғана көресіз.</translation>
+    </message>
+    <message id="passphraseSavedConfirm">
+        <source>I have saved the number and passphrase in a safe place</source>
+        <translation>Нөмір мен фразаны сенімді жерге сақтадым</translation>
+    </message>
+    <message id="passphraseContinue">
+        <source>Continue</source>
+        <translation>Жалғастыру</translation>
+    </message>
 </context>
 </TS>

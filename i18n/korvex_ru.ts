@@ -1881,5 +1881,97 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n правил</numerusform>
         </translation>
     </message>
+    <message id="loginOtherWays">
+        <source>Other ways</source>
+        <translation>Другие способы</translation>
+    </message>
+    <message id="loginMethodQr">
+        <source>QR</source>
+        <translation>QR</translation>
+    </message>
+    <message id="loginMethodPassphrase">
+        <source>Passphrase</source>
+        <translation>Фраза</translation>
+    </message>
+    <message id="passphraseLoginTitle">
+        <source>Sign in by passphrase</source>
+        <translation>Вход по фразе</translation>
+    </message>
+    <message id="passphraseLoginIntro">
+        <source>Enter your account number and passphrase.</source>
+        <translation>Введите номер аккаунта и парольную фразу.</translation>
+    </message>
+    <message id="passphraseAccountNumber">
+        <source>Account number</source>
+        <translation>Номер аккаунта</translation>
+    </message>
+    <message id="passphrasePhrase">
+        <source>Passphrase</source>
+        <translation>Парольная фраза</translation>
+    </message>
+    <message id="passphraseSignInButton">
+        <source>Sign in</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="passphraseErrInvalidCredentials">
+        <source>Wrong number or passphrase</source>
+        <translation>Неверный номер или фраза</translation>
+    </message>
+    <message id="passphraseErrServerMissing">
+        <source>Server not configured</source>
+        <translation>Сервер не настроен</translation>
+    </message>
+    <message id="passphraseErrNetwork">
+        <source>No connection to the server</source>
+        <translation>Нет связи с сервером</translation>
+    </message>
+    <message id="passphraseErrServer">
+        <source>Server error, try again later</source>
+        <translation>Ошибка сервера, попробуйте позже</translation>
+    </message>
+    <message id="passphraseErrLoginGeneric">
+        <source>Could not sign in (%1)</source>
+        <translation>Не удалось войти (%1)</translation>
+    </message>
+    <message id="passphraseErrSignupGeneric">
+        <source>Could not create the account (%1)</source>
+        <translation>Не удалось создать аккаунт (%1)</translation>
+    </message>
+    <message id="passphraseSignupTitle">
+        <source>Anonymous account</source>
+        <translation>Анонимный аккаунт</translation>
+    </message>
+    <message id="passphraseSignupHeading">
+        <source>Create an anonymous account</source>
+        <translation>Создать анонимный аккаунт</translation>
+    </message>
+    <message id="passphraseSignupIntro">
+        <source>We will generate your account number and a five-word passphrase. No email, no phone, nothing tied to who you are.</source>
+        <translation>Сгенерируем ваш номер аккаунта и парольную фразу из 5 слов. Никаких email, телефонов или связи с вашей личностью.</translation>
+    </message>
+    <message id="passphraseSignupWarning">
+        <source>Lose the passphrase and you lose access. There is no recovery. You can attach an email later as a backup.</source>
+        <translation>Если потеряете фразу — потеряете доступ. Восстановления нет. Email можно прикрепить позже как резервный канал.</translation>
+    </message>
+    <message id="passphraseGenerate">
+        <source>Generate</source>
+        <translation>Сгенерировать</translation>
+    </message>
+    <message id="passphraseSaveThese">
+        <source>SAVE THESE DETAILS</source>
+        <translation>СОХРАНИТЕ ЭТИ ДАННЫЕ</translation>
+    </message>
+    <message id="passphraseOnlyOnce">
+        <source>This is the only time you will see them.</source>
+        <translation>Это единственный раз, когда вы их видите.</translation>
+    </message>
+    <message id="passphraseSavedConfirm">
+        <source>I have saved the number and passphrase in a safe place</source>
+        <translation>Я сохранил номер и фразу в надёжном месте</translation>
+    </message>
+    <message id="passphraseContinue">
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
 </context>
 </TS>

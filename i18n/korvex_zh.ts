@@ -1861,5 +1861,97 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
             <numerusform>%n 条规则</numerusform>
         </translation>
     </message>
+    <message id="loginOtherWays">
+        <source>Other ways</source>
+        <translation>其他方式</translation>
+    </message>
+    <message id="loginMethodQr">
+        <source>QR</source>
+        <translation>二维码</translation>
+    </message>
+    <message id="loginMethodPassphrase">
+        <source>Passphrase</source>
+        <translation>密语</translation>
+    </message>
+    <message id="passphraseLoginTitle">
+        <source>Sign in by passphrase</source>
+        <translation>使用密语登录</translation>
+    </message>
+    <message id="passphraseLoginIntro">
+        <source>Enter your account number and passphrase.</source>
+        <translation>请输入账户号码和密语。</translation>
+    </message>
+    <message id="passphraseAccountNumber">
+        <source>Account number</source>
+        <translation>账户号码</translation>
+    </message>
+    <message id="passphrasePhrase">
+        <source>Passphrase</source>
+        <translation>密语</translation>
+    </message>
+    <message id="passphraseSignInButton">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="passphraseErrInvalidCredentials">
+        <source>Wrong number or passphrase</source>
+        <translation>号码或密语错误</translation>
+    </message>
+    <message id="passphraseErrServerMissing">
+        <source>Server not configured</source>
+        <translation>未配置服务器</translation>
+    </message>
+    <message id="passphraseErrNetwork">
+        <source>No connection to the server</source>
+        <translation>无法连接服务器</translation>
+    </message>
+    <message id="passphraseErrServer">
+        <source>Server error, try again later</source>
+        <translation>服务器错误，请稍后再试</translation>
+    </message>
+    <message id="passphraseErrLoginGeneric">
+        <source>Could not sign in (%1)</source>
+        <translation>无法登录（%1）</translation>
+    </message>
+    <message id="passphraseErrSignupGeneric">
+        <source>Could not create the account (%1)</source>
+        <translation>无法创建账户（%1）</translation>
+    </message>
+    <message id="passphraseSignupTitle">
+        <source>Anonymous account</source>
+        <translation>匿名账户</translation>
+    </message>
+    <message id="passphraseSignupHeading">
+        <source>Create an anonymous account</source>
+        <translation>创建匿名账户</translation>
+    </message>
+    <message id="passphraseSignupIntro">
+        <source>We will generate your account number and a five-word passphrase. No email, no phone, nothing tied to who you are.</source>
+        <translation>我们将为您生成账户号码和由 5 个单词组成的密语。无需邮箱、手机号，与您的身份毫无关联。</translation>
+    </message>
+    <message id="passphraseSignupWarning">
+        <source>Lose the passphrase and you lose access. There is no recovery. You can attach an email later as a backup.</source>
+        <translation>丢失密语即失去访问权限，且无法恢复。您可以稍后绑定邮箱作为备用方式。</translation>
+    </message>
+    <message id="passphraseGenerate">
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message id="passphraseSaveThese">
+        <source>SAVE THESE DETAILS</source>
+        <translation>请保存这些信息</translation>
+    </message>
+    <message id="passphraseOnlyOnce">
+        <source>This is the only time you will see them.</source>
+        <translation>这是您唯一一次看到它们。</translation>
+    </message>
+    <message id="passphraseSavedConfirm">
+        <source>I have saved the number and passphrase in a safe place</source>
+        <translation>我已将号码和密语保存在安全的地方</translation>
+    </message>
+    <message id="passphraseContinue">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,14 @@ Rectangle {
     color: KorvexTheme.background
 
     property int currentTab: 0
+    // Whoever shows the screen says whether a QR sign-in can be offered.
+    property bool qrAvailable: false
+
+    // The other ways in, opened over this screen by whoever shows it, with
+    // the language the server is to be told.
+    signal qrLoginRequested(string language)
+    signal passphraseLoginRequested(string language)
+    signal passphraseSignupRequested(string language)
 
     // The language the account server is told: only those it speaks.
     readonly property string currentLanguage: {
@@ -112,6 +120,44 @@ Rectangle {
                         visible: screen.currentTab === 1
                         signUp: true
                         language: screen.currentLanguage
+                    }
+
+                    OtherWaysDivider {
+                        objectName: "otherWaysDivider"
+                        Layout.fillWidth: true
+                        text: screen.currentTab === 0 ? qsTrId("loginOtherWays") : qsTrId("signUpDividerOr")
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        MethodTile {
+                            objectName: "login-method-qr"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            visible: screen.currentTab === 0 && screen.qrAvailable
+                            iconName: "qr"
+                            text: qsTrId("loginMethodQr")
+                            busy: AccountProvider.busy
+                            onActivated: screen.qrLoginRequested(screen.currentLanguage)
+                        }
+
+                        MethodTile {
+                            objectName: screen.currentTab === 0 ? "login-method-passphrase"
+                                                                : "signup-method-passphrase"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            iconName: "password"
+                            text: qsTrId("loginMethodPassphrase")
+                            busy: AccountProvider.busy
+                            onActivated: {
+                                if (screen.currentTab === 0)
+                                    screen.passphraseLoginRequested(screen.currentLanguage)
+                                else
+                                    screen.passphraseSignupRequested(screen.currentLanguage)
+                            }
+                        }
                     }
                 }
             }

@@ -110,6 +110,8 @@ ScreenRig::ScreenRig(QObject *parent)
     };
     parts.server.route("POST", "/v1/auth/login", signIn);
     parts.server.route("POST", "/v1/auth/register", signIn);
+    parts.server.route("POST", "/v1/auth/passphrase/login", signIn);
+    parts.server.route("POST", "/v1/auth/passphrase/signup", signIn);
     parts.deviceIds = std::make_unique<DeviceIdService>(
         parts.secure, "linux", []() -> QCoro::Task<QString> { co_return QString("hw-screens"); });
     parts.account = std::make_unique<AccountProvider>(AccountProvider::Environment{

@@ -7,7 +7,10 @@
 #include "screen_rig.h"
 #include "screen_text_scan.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
@@ -25,10 +28,14 @@ public:
     std::unique_ptr<LocaleProvider> locales;
     std::unique_ptr<ThemeProvider> theme;
     std::unique_ptr<CatalogLoader> catalog;
+    QTemporaryDir scratch;
 
     Q_INVOKABLE void setSystemLanguages(const QStringList &languages) { locales->setSystemLanguages(languages); }
     Q_INVOKABLE QString storedText(const QString &key) const { return preferences.text(key).value_or(QString()); }
     Q_INVOKABLE bool stored(const QString &key) const { return preferences.contains(key); }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    // A folder of this run's own, gone with it, for screens that write files.
+    Q_INVOKABLE QString scratchFolder(const QString &name) const { return scratch.filePath(name); }
 
     // The screens as compiled into the client, for the check that none of
     // them picks a text by language.

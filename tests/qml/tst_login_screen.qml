@@ -165,4 +165,44 @@ TestCase {
         compare(field.echoMode, TextInput.Normal)
         compare(eye.Accessible.name, qsTrId("hidePassword"))
     }
+
+    SignalSpy {
+        id: otherWaySpy
+    }
+
+    // Each tab offers its own other ways, each opening its own screen.
+    function test_otherWays_data() {
+        return [
+            { tag: "sign-in: passphrase", tab: 0, divider: qsTrId("loginOtherWays"),
+              tile: "login-method-passphrase", signal: "passphraseLoginRequested" },
+            { tag: "sign-in: QR", tab: 0, divider: qsTrId("loginOtherWays"),
+              tile: "login-method-qr", signal: "qrLoginRequested" },
+            { tag: "sign-up: passphrase", tab: 1, divider: qsTrId("signUpDividerOr"),
+              tile: "signup-method-passphrase", signal: "passphraseSignupRequested" }
+        ]
+    }
+
+    function test_otherWays(data) {
+        const screen = createTemporaryObject(loginScreen, testCase, { qrAvailable: true })
+        screen.selectTab(data.tab)
+        compare(Find.named(screen, "otherWaysDivider").text, data.divider)
+        compare(Find.named(screen, "login-method-qr").visible, data.tab === 0, "QR on the sign-in tab only")
+        otherWaySpy.target = screen
+        otherWaySpy.signalName = data.signal
+        otherWaySpy.clear()
+        const tile = Find.named(screen, data.tile)
+        waitForRendering(screen)
+        mouseClick(tile)
+        compare(otherWaySpy.count, 1)
+
+        // Dimmed and inert while a sign-in runs.
+        Rig.answerSignIn(401, '{"error":"invalid_credentials"}', 300)
+        AccountProvider.loginTask("ann@example.org", "secret", "en")
+        tryCompare(AccountProvider, "busy", true)
+        compare(tile.opacity, 0.5)
+        mouseClick(tile)
+        compare(otherWaySpy.count, 1)
+        tryCompare(AccountProvider, "busy", false)
+        Rig.answerSignIn(401, '{"error":"invalid_credentials"}')
+    }
 }

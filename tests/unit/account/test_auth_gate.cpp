@@ -177,6 +177,36 @@ private slots:
         QVERIFY(!_gate->findChild<AccountConfigBinder *>());
     }
 
+    // A new anonymous account is signed in before its passphrase is shown:
+    // the disclosure stays over the signed-in branch until it is confirmed.
+    void passphraseDisclosureOutlastsTheLoginScreen()
+    {
+        _server->route("POST", "/v1/auth/passphrase/signup", [](const RecordedRequest &) {
+            return ScriptedResponse::json(
+                200, R"({"access_token":"acc","refresh_token":"ref","expires_in":3600,)"
+                     R"("account_number":"K7M3-X9YA","passphrase":"fox-lamp-river-stone-cloud"})");
+        });
+        buildGate();
+        awaitTask(_account->load());
+        QQuickItem *login = findItem(_gate.get(), "loginScreen");
+        QVERIFY(login);
+        QVERIFY(QMetaObject::invokeMethod(login, "passphraseSignupRequested",
+                                          Q_ARG(QString, QStringLiteral("en"))));
+        QQuickItem *signup = findItem(_gate.get(), "passphraseSignupScreen");
+        QVERIFY(signup);
+        QVERIFY(QMetaObject::invokeMethod(signup, "generate"));
+
+        QTRY_VERIFY(findItem(_gate.get(), "signedInBranch"));
+        QCOMPARE(findItem(_gate.get(), "passphraseSignupScreen"), signup);
+        QTRY_VERIFY(findItem(signup, "passphraseDisclosure")->isVisible());
+
+        signup->setProperty("saved", true);
+        QVERIFY(QMetaObject::invokeMethod(signup, "closed", Q_ARG(bool, true)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!findItem(_gate.get(), "passphraseSignupScreen"));
+        QVERIFY(findItem(_gate.get(), "signedInBranch"));
+    }
+
 private:
     void storeSession()
     {
