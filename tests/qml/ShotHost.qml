@@ -28,7 +28,9 @@ ApplicationWindow {
     Loader {
         anchors.fill: parent
         sourceComponent: root.screen === "login" ? login : root.screen === "network" ? network
-                         : root.screen === "lock" ? lock : main
+                         : root.screen === "lock" ? lock
+                         : root.screen === "passphraseLogin" ? passphraseLogin
+                         : root.screen === "passphraseSignup" ? passphraseSignup : main
     }
 
     // The network card as the Routes page holds it.
@@ -58,5 +60,15 @@ ApplicationWindow {
     Component {
         id: lock
         PinLockScreen {}
+    }
+
+    Component {
+        id: passphraseLogin
+        PassphraseLoginScreen {}
+    }
+
+    Component {
+        id: passphraseSignup
+        PassphraseSignupScreen {}
     }
 }

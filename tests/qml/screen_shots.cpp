@@ -280,6 +280,23 @@ int main(int argc, char **argv)
         rig.answerPresence(true, true);
     };
 
+    // The passphrase screens: sign-in with an error left over, sign-up's
+    // introduction, and the disclosure of a new pair.
+    const auto showPair = [](QQuickWindow &w) {
+        if (QObject *screen = named(w, "passphraseSignupScreen"))
+            screen->setProperty("result", QVariantMap{
+                {QStringLiteral("accountNumber"), QStringLiteral("K7M3-XZYA")},
+                {QStringLiteral("passphrase"), QStringLiteral("amber-lantern-river-stone-cloud")}});
+    };
+    const auto shootPassphrase = [&](const QString &suffix) {
+        shoot(QStringLiteral("passphrase-login-") + suffix, QStringLiteral("passphraseLogin"), 0, 1100, 760);
+        shoot(QStringLiteral("passphrase-signup-") + suffix, QStringLiteral("passphraseSignup"), 0, 1100, 760);
+        shoot(QStringLiteral("passphrase-disclosure-") + suffix, QStringLiteral("passphraseSignup"), 0, 1100,
+              760, showPair);
+        shoot(QStringLiteral("passphrase-disclosure-narrow-") + suffix, QStringLiteral("passphraseSignup"), 0,
+              420, 760, showPair);
+    };
+
     for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         rig.setTheme(theme);
         rig.setLanguage(QStringLiteral("en"));
@@ -287,6 +304,7 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("login-") + theme, QStringLiteral("login"), 0, 1100, 760);
         rig.showLoginError();
         shoot(QStringLiteral("login-error-") + theme, QStringLiteral("login"), 0, 1100, 760);
+        shootPassphrase(theme);
         rig.showDisconnected();
         shoot(QStringLiteral("connect-idle-") + theme);
         connected();
@@ -363,6 +381,7 @@ int main(int argc, char **argv)
         shootLock(language);
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
+        shootPassphrase(language);
     }
     rig.showDisconnected();
     return failures == 0 ? 0 : 1;

@@ -32,6 +32,17 @@ private:
 
     QString at(const QString &name) const { return name.isEmpty() ? QString() : _dir.filePath(name); }
 
+    // A file left in Downloads by an earlier save of the same account.
+    QString olderFile(const QByteArray &content) const
+    {
+        QDir().mkpath(_downloads);
+        const QString path = _downloads + QStringLiteral("/korvex-account-K7M3-X9YA.txt");
+        QFile old(path);
+        if (!old.open(QIODevice::WriteOnly) || old.write(content) != content.size())
+            qFatal("cannot write the older file");
+        return path;
+    }
+
 private slots:
     void init()
     {
@@ -108,12 +119,7 @@ private slots:
 
     void replacesAnOlderFileAndNarrowsItsMode()
     {
-        QVERIFY(QDir().mkpath(_downloads));
-        const QString path = _downloads + QStringLiteral("/korvex-account-K7M3-X9YA.txt");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older, much longer text that must not survive at the end");
-        old.close();
+        const QString path = olderFile("an older, much longer text that must not survive at the end");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
 
         PassphraseFile(_downloads, _documents).save(QStringLiteral("K7M3-X9YA"), body);
@@ -124,12 +130,7 @@ private slots:
 
     void failedWriteKeepsTheOldFileAndSaysWhy()
     {
-        QVERIFY(QDir().mkpath(_downloads));
-        const QString path = _downloads + QStringLiteral("/korvex-account-K7M3-X9YA.txt");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
+        const QString path = olderFile("old");
 
         try {
             // Room for a few bytes only: the new file cannot be completed.
