@@ -36,7 +36,8 @@ KorvexCard {
                 text: card.value
                 readOnly: true
                 selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
+                // Breaks between the words of a passphrase where it can.
+                wrapMode: TextEdit.Wrap
                 horizontalAlignment: Text.AlignLeft
                 color: KorvexTheme.textOnSurface
                 selectionColor: KorvexTheme.withAlpha(KorvexTheme.primary, 0.35)

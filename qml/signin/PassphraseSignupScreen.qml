@@ -212,9 +212,12 @@ PassphraseScreenFrame {
             onCopyRequested: screen.copyValue(value)
         }
 
-        RowLayout {
+        // Side by side, or one above the other where both would not fit.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: 12
+            columns: width < 400 ? 1 : 2
+            columnSpacing: 12
+            rowSpacing: 12
             OutlinedButton {
                 objectName: "passphrase-copy-both"
                 Layout.fillWidth: true
@@ -239,6 +242,17 @@ PassphraseScreenFrame {
             checked: screen.saved
             onToggled: screen.saved = checked
             Accessible.name: text
+            // The sentence is long in some languages: it wraps beside the box.
+            contentItem: Text {
+                text: savedBox.text
+                font: savedBox.font
+                color: KorvexTheme.textOnSurface
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                leftPadding: savedBox.mirrored ? 0 : savedBox.indicator.width + savedBox.spacing
+                rightPadding: savedBox.mirrored ? savedBox.indicator.width + savedBox.spacing : 0
+            }
         }
 
         FilledButton {
