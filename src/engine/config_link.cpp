@@ -1,9 +1,9 @@
 #include "engine/config_link.h"
 
+#include "util/link_text.h"
+
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <algorithm>
 
 namespace {
 
@@ -45,27 +45,6 @@ void readParameter(const QUrlQuery &query, const char *name, QString &field)
         field = values.last();
 }
 
-bool isHexDigit(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
-// A "%" must start a two-digit escape. Left alone, the tolerant URL reader
-// would quietly escape it again, and the parameters around it would decode
-// differently from what the sender meant.
-bool hasStrayPercent(const QString &text)
-{
-    for (qsizetype i = text.indexOf(QLatin1Char('%')); i >= 0;
-         i = text.indexOf(QLatin1Char('%'), i + 1)) {
-        if (i + 2 >= text.size() || !isHexDigit(text.at(i + 1))
-            || !isHexDigit(text.at(i + 2)))
-            return true;
-    }
-    return false;
-}
-
 // A user id or key holding an unescaped "/", "?" or "#" ends the authority
 // early: the reader would take the key's prefix for a port and the rest,
 // host included, for a path, query or fragment. An "@" past the authority
@@ -81,19 +60,12 @@ bool userInfoCutShort(const QString &text)
     return text.indexOf(QLatin1Char('@'), end) >= 0;
 }
 
-bool hasControlCharacter(const QString &value)
-{
-    return std::any_of(value.cbegin(), value.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f;
-    });
-}
-
 void rejectControlCharacters(const TunnelConfig &config)
 {
     for (const QString *field : {&config.userId, &config.psk, &config.transport, &config.sni,
                                  &config.fingerprint, &config.trafficProfile,
                                  &config.dnsUpstream}) {
-        if (hasControlCharacter(*field))
+        if (LinkText::hasControlCharacter(*field))
             throw ConfigLink::FormatError("The link holds an escaped control character");
     }
 }
@@ -106,7 +78,7 @@ std::optional<TunnelConfig> ConfigLink::parse(const QString &text)
     // An empty text is an empty relative reference: a URI, just not a link.
     if (trimmed.isEmpty())
         return std::nullopt;
-    if (hasStrayPercent(trimmed))
+    if (LinkText::hasStrayPercent(trimmed))
         throw FormatError("The link holds a \"%\" that starts no escape");
     const QUrl url(trimmed, QUrl::TolerantMode);
     if (!url.isValid())
