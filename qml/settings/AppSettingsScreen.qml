@@ -160,6 +160,8 @@ Item {
                     title: qsTrId("version")
                     trailing: AppVersion.version
                 }
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                CheckUpdatesTile {}
             }
         }
     }

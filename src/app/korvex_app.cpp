@@ -24,9 +24,12 @@
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_provider.h"
 #include "tunnel/tunnel_sign_out.h"
+#include "update/update_provider.h"
+#include "util/clock.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -116,6 +119,7 @@ void KorvexApp::_registerLazyModels()
     // language, all on the first frame.
     _registry->provideLazily<AccountProvider>([this] { return _createAccountProvider(); });
     _registry->provideLazily<PolicyProvider>([this] { return _createPolicyProvider(); });
+    _registry->provideLazily<UpdateProvider>([this] { return _createUpdateProvider(); });
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
     _registry->provideLazily<SpeedTestService>(
@@ -180,6 +184,26 @@ PolicyProvider *KorvexApp::_createPolicyProvider()
                         &AccountProvider::locationsChanged})
         connect(account, signal, policy, attach);
     return policy;
+}
+
+UpdateProvider *KorvexApp::_createUpdateProvider()
+{
+    const UserAgent &agent = UserAgent::current();
+    auto *updates = new UpdateProvider(
+        UpdateProvider::Environment{*_preferences, Clock::system(), agent.appVersion(), agent.platformTag(),
+                                    agent.userAgentString(),
+                                    [](const QUrl &url) { QDesktopServices::openUrl(url); }},
+        this);
+    // Checks follow the account's server, and run again (at most every six
+    // hours) whenever the user comes back to the window.
+    AccountProvider *account = _registry->get<AccountProvider>();
+    updates->attachAccount(account);
+    connect(account, &AccountProvider::serverChanged, updates, [updates, account] { updates->attachAccount(account); });
+    connect(&SystemEventService::instance(), &SystemEventService::event, updates, [updates](SystemEvent::Value event) {
+        if (event == SystemEvent::Foreground)
+            updates->maybeCheck();
+    });
+    return updates;
 }
 
 ThemeProvider *KorvexApp::_createThemeProvider()

@@ -18,6 +18,7 @@ class SecureStore;
 class SplitTunnelProvider;
 class ThemeProvider;
 class TunnelProvider;
+class UpdateProvider;
 class QQuickWindow;
 
 // The root of the running client: composes the long-lived models, hands
@@ -45,6 +46,7 @@ private:
     void _registerLazyModels();
     AccountProvider *_createAccountProvider();
     PolicyProvider *_createPolicyProvider();
+    UpdateProvider *_createUpdateProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 

@@ -15,6 +15,8 @@
 #include "support/scripted_http_server.h"
 #include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_sign_out.h"
+#include "update/update_provider.h"
+#include "util/clock.h"
 
 #include <QQmlEngine>
 #include <QTest>
@@ -63,6 +65,11 @@ struct ScreenRig::Parts
     // Built by attach(), on the account's stores, as the app builds it on
     // first use.
     std::unique_ptr<PolicyProvider> policy;
+    // Offers nothing until a test names a release (answerUpdate).
+    std::unique_ptr<UpdateProvider> updates;
+    ScriptedResponse updateAnswer = ScriptedResponse::json(404, "{}");
+    int updateFetches = 0;
+    QStringList openedUrls;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -92,6 +99,10 @@ ScreenRig::ScreenRig(QObject *parent)
         parts.policyPreference = request.body;
         return ScriptedResponse::json(200, "{}");
     });
+    parts.server.route("GET", "/v1/public/updates/linux", [&parts](const RecordedRequest &) {
+        ++parts.updateFetches;
+        return parts.updateAnswer;
+    });
     parts.server.route("POST", "/v1/auth/logout", [](const RecordedRequest &) {
         return ScriptedResponse::json(200, "{}");
     });
@@ -116,6 +127,9 @@ ScreenRig::ScreenRig(QObject *parent)
     parts.policy->attachAccount(parts.account.get());
     connect(parts.account.get(), &AccountProvider::signedInChanged, parts.policy.get(),
             [&parts] { parts.policy->attachAccount(parts.account.get()); });
+    parts.updates = std::make_unique<UpdateProvider>(UpdateProvider::Environment{
+        parts.tunnel.prefs, Clock::system(), "1.2.3", "linux", "korvex-linux/1.2.3",
+        [&parts](const QUrl &url) { parts.openedUrls.append(url.toString()); }});
     // The order of what the account and tunnel models did, for the tests of
     // sequences that span both.
     connect(parts.account.get(), &AccountProvider::configChanged, this, [&parts] {
@@ -157,6 +171,26 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(&_parts->setupWizard);
     registry->provide(&_parts->speedTest);
     registry->provide(_parts->policy.get());
+    registry->provide(_parts->updates.get());
+}
+
+void ScreenRig::answerUpdate(const QString &version, const QString &url)
+{
+    const nlohmann::ordered_json body{{"version", version.toStdString()}, {"url", url.toStdString()}};
+    _parts->updateAnswer = ScriptedResponse::json(200, QByteArray::fromStdString(body.dump()));
+    // The first answer brings the server, and with it the first check.
+    const QString server = _parts->server.baseUrl().toString();
+    _parts->updates->attachServer(server, server);
+}
+
+int ScreenRig::updateFetchCount() const
+{
+    return _parts->updateFetches;
+}
+
+QStringList ScreenRig::openedUrls() const
+{
+    return _parts->openedUrls;
 }
 
 TunnelProvider &ScreenRig::tunnel()

@@ -89,6 +89,13 @@ public:
     // Every probe not held answers this latency.
     Q_INVOKABLE void answerProbes(int latencyMs);
 
+    // The release the account server offers from now on (JSON "version" and
+    // "url"); the first call also points the update model at the server.
+    Q_INVOKABLE void answerUpdate(const QString &version, const QString &url = QString());
+    Q_INVOKABLE int updateFetchCount() const;
+    // The addresses the update model asked the host's browser to open.
+    Q_INVOKABLE QStringList openedUrls() const;
+
     // Whole states for screenshots, each reached through the models'
     // own operations.
     void setTheme(const QString &mode);

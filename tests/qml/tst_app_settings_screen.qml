@@ -54,6 +54,34 @@ TestCase {
         tryVerify(() => Rig.engineCallCount("setKillSwitch") > pushes)
     }
 
+    // The update row says what the last explicit check found; with a
+    // release known, a tap opens its page instead of checking again.
+    function test_checkUpdatesTile() {
+        const screen = show()
+        const tile = Find.named(screen, "checkUpdatesTile")
+        const subtitle = Find.named(screen, "checkUpdatesSubtitle")
+
+        // A check the server brings on attach is joined, not repeated.
+        Rig.answerUpdate("")
+        UpdateProvider.checkNow()
+        tryCompare(UpdateProvider, "state", UpdateCheckState.UpToDate)
+        compare(subtitle.text, "You're on the latest version")
+        compare(Find.named(screen, "checkUpdatesDownload").visible, false)
+
+        Rig.answerUpdate("9.2.0")
+        const before = Rig.updateFetchCount()
+        mouseClick(tile)
+        tryCompare(UpdateProvider, "state", UpdateCheckState.Available)
+        compare(Rig.updateFetchCount(), before + 1)
+        compare(subtitle.text, "Version v9.2.0 available")
+        verify(Find.named(screen, "checkUpdatesDownload").visible)
+
+        const opened = Rig.openedUrls().length
+        mouseClick(tile)
+        compare(Rig.openedUrls().length, opened + 1)
+        compare(Rig.updateFetchCount(), before + 1)
+    }
+
     function test_switchRowsReachTheModelAndTheStore_data() {
         return [
             { tag: "auto-connect", row: "autoConnectRow", property: "autoConnect", key: "auto_connect" },
