@@ -4,6 +4,7 @@ import Korvex
 import Korvex.Routes
 import Korvex.Settings
 import Korvex.SpeedTest
+import Korvex.Support
 
 // The screens pushed over the main screen, as Navigation lists them, each
 // covering it until it goes back. Empty (and out of the way) while none is
@@ -18,6 +19,7 @@ StackView {
         case Navigation.SetupWizard: return setupWizard
         case Navigation.SpeedTest: return speedTest
         case Navigation.RoutingRules: return routingRules
+        case Navigation.Logs: return logs
         default: return null
         }
     }
@@ -55,5 +57,10 @@ StackView {
     Component {
         id: routingRules
         RoutingRulesScreen {}
+    }
+
+    Component {
+        id: logs
+        LogScreen {}
     }
 }

@@ -162,6 +162,13 @@ Item {
                 }
                 ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
                 CheckUpdatesTile {}
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                SettingLinkRow {
+                    objectName: "logsRow"
+                    title: qsTrId("logs")
+                    subtitle: qsTrId("logsDesc")
+                    onClicked: Navigation.push(Navigation.Logs)
+                }
             }
         }
     }

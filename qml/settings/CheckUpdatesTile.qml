@@ -9,7 +9,7 @@ import Korvex.Widgets
 // and once a newer release is known opens its download page instead.
 ItemDelegate {
     id: tile
-    objectName: "checkUpdatesTile"
+    objectName: "checkUpdatesRow"
 
     readonly property int checkState: UpdateProvider.state
     // The linter of this Qt release cannot reach a gadget's enum exported

@@ -18,6 +18,10 @@
 #include "update/update_provider.h"
 #include "util/clock.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTest>
 #include <QTemporaryDir>
@@ -70,6 +74,7 @@ struct ScreenRig::Parts
     ScriptedResponse updateAnswer = ScriptedResponse::json(404, "{}");
     int updateFetches = 0;
     QStringList openedUrls;
+    QTemporaryDir logDir;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -181,6 +186,35 @@ void ScreenRig::answerUpdate(const QString &version, const QString &url)
     // The first answer brings the server, and with it the first check.
     const QString server = _parts->server.baseUrl().toString();
     _parts->updates->attachServer(server, server);
+}
+
+QString ScreenRig::writeLog(int lines, bool broken)
+{
+    const QString path = _parts->logDir.filePath(QStringLiteral("korvex.log"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    for (int i = 1; i <= lines; ++i)
+        file.write("line " + QByteArray::number(i) + "\n");
+    if (broken)
+        file.write("\xff\xfe\n");
+    return path;
+}
+
+QString ScreenRig::missingLogPath() const
+{
+    return _parts->logDir.filePath(QStringLiteral("absent/korvex.log"));
+}
+
+qint64 ScreenRig::fileSize(const QString &path) const
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : -1;
+}
+
+QString ScreenRig::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 int ScreenRig::updateFetchCount() const

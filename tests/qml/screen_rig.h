@@ -96,6 +96,15 @@ public:
     // The addresses the update model asked the host's browser to open.
     Q_INVOKABLE QStringList openedUrls() const;
 
+    // A log file of `lines` numbered lines ("line 1" ...), with bytes that
+    // are not UTF-8 at its end when `broken`; the path it was written to.
+    // The path of a log that does not exist.
+    Q_INVOKABLE QString writeLog(int lines, bool broken = false);
+    Q_INVOKABLE QString missingLogPath() const;
+    // -1 when the file does not exist.
+    Q_INVOKABLE qint64 fileSize(const QString &path) const;
+    Q_INVOKABLE QString clipboardText() const;
+
     // Whole states for screenshots, each reached through the models'
     // own operations.
     void setTheme(const QString &mode);

@@ -58,7 +58,7 @@ TestCase {
     // release known, a tap opens its page instead of checking again.
     function test_checkUpdatesTile() {
         const screen = show()
-        const tile = Find.named(screen, "checkUpdatesTile")
+        const tile = Find.named(screen, "checkUpdatesRow")
         const subtitle = Find.named(screen, "checkUpdatesSubtitle")
 
         // A check the server brings on attach is joined, not repeated.
@@ -226,9 +226,9 @@ TestCase {
         const screen = show()
         for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
                                "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
-                               "routingRulesRow", "speedTestRow", "versionRow"])
+                               "routingRulesRow", "speedTestRow", "versionRow", "checkUpdatesRow", "logsRow"])
             verify(Find.named(screen, present), present)
-        for (const absent of ["appLockRow", "logsRow", "licensesRow", "checkUpdatesRow"])
+        for (const absent of ["appLockRow", "licensesRow"])
             compare(Find.named(screen, absent), null, absent)
     }
 
@@ -283,5 +283,21 @@ TestCase {
         mouseClick(back)
         tryCompare(stack, "depth", 0)
         tryCompare(stack, "visible", false)
+    }
+
+    function test_logsRowPushesTheLogScreen() {
+        const screen = createTemporaryObject(mainScreen, testCase)
+        Navigation.goTo(Navigation.Settings)
+        waitForRendering(screen)
+        const row = Find.named(screen, "logsRow")
+        compare(Find.named(row, "logsRowTitle").title, "Logs")
+        compare(row.Accessible.description, "View tunnel log file")
+        row.Accessible.pressAction()
+        const stack = Find.named(screen, "pageStack")
+        tryCompare(stack, "depth", 1)
+        compare(stack.currentItem.objectName, "logScreen")
+        tryCompare(stack, "busy", false)
+        mouseClick(Find.named(stack.currentItem, "backButton"))
+        tryCompare(stack, "depth", 0)
     }
 }
