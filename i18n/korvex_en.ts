@@ -539,6 +539,10 @@
         <source>PIN updated</source>
         <translation>PIN updated</translation>
     </message>
+    <message id="lockPinBackspace">
+        <source>Delete digit</source>
+        <translation>Delete digit</translation>
+    </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
         <translation>Type your PIN again to confirm.</translation>

@@ -539,6 +539,10 @@
         <source>PIN updated</source>
         <translation>PIN به‌روزرسانی شد</translation>
     </message>
+    <message id="lockPinBackspace">
+        <source>Delete digit</source>
+        <translation>حذف رقم</translation>
+    </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
         <translation>برای تأیید، PIN را دوباره وارد کنید.</translation>

@@ -539,6 +539,10 @@
         <source>PIN updated</source>
         <translation>PIN код жаңартылды</translation>
     </message>
+    <message id="lockPinBackspace">
+        <source>Delete digit</source>
+        <translation>Цифрды өшіру</translation>
+    </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
         <translation>Растау үшін PIN кодты қайта енгізіңіз.</translation>

@@ -539,6 +539,10 @@
         <source>PIN updated</source>
         <translation>PIN-код изменён</translation>
     </message>
+    <message id="lockPinBackspace">
+        <source>Delete digit</source>
+        <translation>Удалить цифру</translation>
+    </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
         <translation>Введите PIN-код ещё раз для подтверждения.</translation>

@@ -539,6 +539,10 @@
         <source>PIN updated</source>
         <translation>PIN 码已更新</translation>
     </message>
+    <message id="lockPinBackspace">
+        <source>Delete digit</source>
+        <translation>删除数字</translation>
+    </message>
     <message id="lockPinConfirmHint">
         <source>Type your PIN again to confirm.</source>
         <translation>再次输入 PIN 码以确认。</translation>

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
 
-// Sync now and sign out. A sync never runs twice at once; signing out asks
+// Sync now, lock now (with a PIN) and sign out. A sync never runs twice at once; signing out asks
 // first, then hands over to the account model, which stops the tunnel (at
 // most 6 s), forgets the account's tunnel data and signs out, whatever
 // becomes of this page meanwhile.
@@ -15,6 +15,7 @@ KorvexCard {
     readonly property alias signOutDialog: confirm
     property bool syncing: false
     readonly property bool signingOut: AccountProvider.signingOut
+    readonly property bool canLock: LockProvider.loaded && LockProvider.pinSet
     // Outcome messages for the page to show.
     signal message(string text, int durationMs)
 
@@ -58,6 +59,21 @@ KorvexCard {
             text: card.syncing ? qsTrId("syncing") : qsTrId("syncNow")
             busy: card.syncing
             onClicked: card.sync()
+        }
+
+        ThinDivider {
+            Layout.fillWidth: true
+            visible: card.canLock
+        }
+
+        ActionTile {
+            objectName: "lockNowTile"
+            Layout.fillWidth: true
+            visible: card.canLock
+            iconName: "lock"
+            text: qsTrId("lockNow")
+            subtitle: qsTrId("lockNowDesc")
+            onClicked: LockProvider.lockNow()
         }
 
         ThinDivider { Layout.fillWidth: true }

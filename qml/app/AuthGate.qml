@@ -17,6 +17,7 @@ Item {
         id: branch
         objectName: "authGateBranch"
         anchors.fill: parent
+        focus: true
         sourceComponent: !gate.accountLoaded ? loading
                                             : (gate.signedIn ? signedInBranch : signedOut)
     }
@@ -33,24 +34,6 @@ Item {
 
     Component {
         id: signedInBranch
-        Item {
-            objectName: "signedInBranch"
-
-            // Failed tunnel starts go to the account server while signed in.
-            ConnectErrorHook {
-                account: AccountProvider
-                tunnel: TunnelProvider
-            }
-
-            AccountConfigBinder {
-                objectName: "accountConfigBinder"
-                account: AccountProvider
-                tunnel: TunnelProvider
-            }
-
-            MainScreen {
-                anchors.fill: parent
-            }
-        }
+        SignedInBranch {}
     }
 }

@@ -7,7 +7,7 @@ ApplicationWindow {
     id: root
     title: "Korvex"
     width: 1000
-    height: 680
+    height: 720
     minimumWidth: 360
     minimumHeight: 560
     visible: true

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Korvex
 import Korvex.Routes
 import Korvex.Settings
+import Korvex.Lock
 import Korvex.SpeedTest
 import Korvex.Support
 
@@ -19,6 +20,7 @@ StackView {
         case Navigation.SetupWizard: return setupWizard
         case Navigation.SpeedTest: return speedTest
         case Navigation.RoutingRules: return routingRules
+        case Navigation.SecuritySettings: return securitySettings
         case Navigation.Logs: return logs
         default: return null
         }
@@ -57,6 +59,11 @@ StackView {
     Component {
         id: routingRules
         RoutingRulesScreen {}
+    }
+
+    Component {
+        id: securitySettings
+        SecuritySettingsScreen {}
     }
 
     Component {

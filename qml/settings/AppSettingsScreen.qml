@@ -104,6 +104,15 @@ Item {
                     value: TunnelProvider.systemKillSwitch
                     onToggledTo: on => TunnelProvider.setSystemKillSwitch(on)
                 }
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                SettingLinkRow {
+                    objectName: "appLockRow"
+                    title: qsTrId("lockAppLock")
+                    helpBody: qsTrId("helpAppLockBody")
+                    helpWhen: qsTrId("helpAppLockWhen")
+                    subtitle: LockProvider.pinSet ? qsTrId("lockAppLockOn") : qsTrId("lockAppLockDesc")
+                    onClicked: Navigation.push(Navigation.SecuritySettings)
+                }
             }
 
             SettingsSection {

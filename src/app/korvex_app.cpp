@@ -2,15 +2,19 @@
 
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
+#include "account/user_agent_client.h"
 #include "app/model_registry.h"
 #include "build_config.h"
 #include "engine/korvex_bridge.h"
+#include "lock/lock_provider.h"
+#include "platform/app_lifecycle.h"
 #include "platform/data_protection.h"
 #include "platform/host_data_protection.h"
 #include "platform/host_platform.h"
 #include "platform/host_secure_store.h"
 #include "platform/settings_preference_store.h"
 #include "platform/system_theme_watch.h"
+#include "platform/user_presence.h"
 #include "platform/window_chrome.h"
 #include "policy/policy_provider.h"
 #include "shell/catalog_loader.h"
@@ -96,20 +100,41 @@ void KorvexApp::_openStores()
     _deviceIds = std::make_unique<DeviceIdService>(*_secureStore, HostPlatform::instance().tag());
 }
 
-// Composition steps 1, 2, 4 and 5: the tunnel and its split rules, loaded
-// without waiting, wired together and to the host's events. The lock model
-// joins as the tunnel's ConnectLock once it exists (step 3).
+// Composition steps 1 to 5: the tunnel, its split rules and the app lock,
+// loaded without waiting, wired together and to the host's events.
 void KorvexApp::_composeTunnel()
 {
     _tunnel = new TunnelProvider(_bridge, *_preferences, *_dataProtection, this);
     _tunnel->loadConfig();
     _splitTunnel = new SplitTunnelProvider(*_preferences, this);
     _splitTunnel->loadRules();
+    _composeLock();
     _tunnel->setSplitTunnelProvider(_splitTunnel);
+    _tunnel->setConnectLock(_lock);
     _tunnel->bindSystemEvents(SystemEventService::instance());
     _registry->provide(_tunnel);
     _registry->provide(_splitTunnel);
     _registry->provide(new SetupWizardFinisher(*_tunnel, *_preferences, this));
+}
+
+void KorvexApp::_composeLock()
+{
+    _presence = UserPresence::createForHost();
+    _lock = new LockProvider(LockProvider::Environment{*_preferences, *_secureStore, *_presence, Clock::system(),
+                                                       AppLifecycle::followApplication(this)},
+                             this);
+    _lock->setSignOut([this] { return _signOutForgettingPin(); });
+    _lock->load();
+    _registry->provide(_lock);
+}
+
+// A forgotten PIN costs the session: the same sign-out as the account
+// page's, the tunnel stopped and emptied first.
+QCoro::Task<> KorvexApp::_signOutForgettingPin()
+{
+    AccountProvider *account = _registry->get<AccountProvider>();
+    QCoro::Task<> signingOut = account->signOut();
+    co_await std::move(signingOut);
 }
 
 void KorvexApp::_registerLazyModels()
@@ -192,17 +217,14 @@ UpdateProvider *KorvexApp::_createUpdateProvider()
     auto *updates = new UpdateProvider(
         UpdateProvider::Environment{*_preferences, Clock::system(), agent.appVersion(), agent.platformTag(),
                                     agent.userAgentString(),
-                                    [](const QUrl &url) { QDesktopServices::openUrl(url); }},
+                                    [](const QUrl &url) { QDesktopServices::openUrl(url); },
+                                    std::chrono::milliseconds(UserAgentClient::defaultHeadLimit),
+                                    AppLifecycle::followApplication(this)},
         this);
-    // Checks follow the account's server, and run again (at most every six
-    // hours) whenever the user comes back to the window.
+    // Checks follow the account's server.
     AccountProvider *account = _registry->get<AccountProvider>();
     updates->attachAccount(account);
     connect(account, &AccountProvider::serverChanged, updates, [updates, account] { updates->attachAccount(account); });
-    connect(&SystemEventService::instance(), &SystemEventService::event, updates, [updates](SystemEvent::Value event) {
-        if (event == SystemEvent::Foreground)
-            updates->maybeCheck();
-    });
     return updates;
 }
 

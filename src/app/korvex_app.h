@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 
+#include <QCoroTask>
+
 #include <memory>
 
 class AccountProvider;
@@ -11,6 +13,7 @@ class DataProtection;
 class DeviceIdService;
 class KorvexBridge;
 class LocaleProvider;
+class LockProvider;
 class ModelRegistry;
 class PolicyProvider;
 class PreferenceStore;
@@ -19,6 +22,7 @@ class SplitTunnelProvider;
 class ThemeProvider;
 class TunnelProvider;
 class UpdateProvider;
+class UserPresence;
 class QQuickWindow;
 
 // The root of the running client: composes the long-lived models, hands
@@ -43,6 +47,8 @@ private:
     void _loadFonts();
     void _openStores();
     void _composeTunnel();
+    void _composeLock();
+    QCoro::Task<> _signOutForgettingPin();
     void _registerLazyModels();
     AccountProvider *_createAccountProvider();
     PolicyProvider *_createPolicyProvider();
@@ -57,11 +63,13 @@ private:
     std::unique_ptr<SecureStore> _secureStore;
     std::unique_ptr<DataProtection> _dataProtection;
     std::unique_ptr<DeviceIdService> _deviceIds;
+    std::unique_ptr<UserPresence> _presence;
     QQmlApplicationEngine _engine;
     ModelRegistry *_registry; // a child of _engine
 
     TunnelProvider *_tunnel = nullptr;
     SplitTunnelProvider *_splitTunnel = nullptr;
+    LockProvider *_lock = nullptr;
     std::unique_ptr<AccountProvider> _accountProvider;
     std::unique_ptr<CatalogLoader> _catalogLoader;
 };

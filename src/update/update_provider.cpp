@@ -3,6 +3,7 @@
 #include "account/account_provider.h"
 #include "account/user_agent_client.h"
 #include "update/update_service.h"
+#include "platform/app_lifecycle.h"
 #include "util/clock.h"
 
 #include <QPointer>
@@ -30,6 +31,12 @@ UpdateProvider::UpdateProvider(Environment environment, QObject *parent)
     , _env(std::move(environment))
     , _preferences(_env.preferences)
 {
+    if (_env.lifecycle) {
+        connect(_env.lifecycle, &AppLifecycle::changed, this, [this](AppLifecycle::State state) {
+            if (state == AppLifecycle::Resumed)
+                maybeCheck();
+        });
+    }
 }
 
 UpdateProvider::~UpdateProvider() = default;

@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class AccountProvider;
+class AppLifecycle;
 class Clock;
 class PreferenceStore;
 class UpdateService;
@@ -47,6 +49,8 @@ public:
         QString userAgent;
         UrlOpener openUrl;   // the host's default browser
         std::chrono::milliseconds requestHeadLimit{15000};
+        // Each return to the foreground runs the throttled check.
+        AppLifecycle *lifecycle = nullptr;
     };
 
     explicit UpdateProvider(Environment environment, QObject *parent = nullptr);

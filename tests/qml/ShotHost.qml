@@ -5,6 +5,7 @@ import Korvex
 import Korvex.Routes
 import Korvex.SignIn
 import Korvex.App
+import Korvex.Lock
 
 // A root window like the app's, holding one screen for a screenshot.
 ApplicationWindow {
@@ -26,7 +27,8 @@ ApplicationWindow {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.screen === "login" ? login : root.screen === "network" ? network : main
+        sourceComponent: root.screen === "login" ? login : root.screen === "network" ? network
+                         : root.screen === "lock" ? lock : main
     }
 
     // The network card as the Routes page holds it.
@@ -51,5 +53,10 @@ ApplicationWindow {
     Component {
         id: login
         LoginScreen {}
+    }
+
+    Component {
+        id: lock
+        PinLockScreen {}
     }
 }

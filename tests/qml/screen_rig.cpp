@@ -1,5 +1,6 @@
 #include "screen_rig.h"
 
+#include "../unit/lock/fake_user_presence.h"
 #include "../unit/tunnel/tunnel_rig.h"
 
 #include "account/account_provider.h"
@@ -7,6 +8,9 @@
 #include "shell/catalog_loader.h"
 #include "shell/locale_provider.h"
 #include "app/model_registry.h"
+#include "lock/lock_provider.h"
+#include "platform/app_lifecycle.h"
+#include "support/fake_clock.h"
 #include "shell/theme_provider.h"
 #include "platform/system_theme_watch.h"
 #include "policy/policy_provider.h"
@@ -69,6 +73,11 @@ struct ScreenRig::Parts
     // Built by attach(), on the account's stores, as the app builds it on
     // first use.
     std::unique_ptr<PolicyProvider> policy;
+    FakeUserPresence presence;
+    FakeClock lockClock;
+    AppLifecycle lifecycle;
+    LockProvider lock{LockProvider::Environment{tunnel.prefs, secure, presence, lockClock, &lifecycle}};
+    QStringList forgetSteps;
     // Offers nothing until a test names a release (answerUpdate).
     std::unique_ptr<UpdateProvider> updates;
     ScriptedResponse updateAnswer = ScriptedResponse::json(404, "{}");
@@ -132,6 +141,17 @@ ScreenRig::ScreenRig(QObject *parent)
     parts.policy->attachAccount(parts.account.get());
     connect(parts.account.get(), &AccountProvider::signedInChanged, parts.policy.get(),
             [&parts] { parts.policy->attachAccount(parts.account.get()); });
+    awaitTask(parts.lock.load().task());
+    parts.tunnel.tunnel->setConnectLock(&parts.lock);
+    parts.lock.setSignOut([&parts]() -> QCoro::Task<> {
+        parts.forgetSteps.append(QStringLiteral("sign out"));
+        QCoro::Task<> signingOut = parts.account->signOut();
+        co_await std::move(signingOut);
+    });
+    connect(&parts.lock, &LockProvider::changed, this, [&parts] {
+        if (!parts.lock.pinSet() && !parts.forgetSteps.isEmpty() && parts.forgetSteps.last() != QStringLiteral("PIN removed"))
+            parts.forgetSteps.append(QStringLiteral("PIN removed"));
+    });
     parts.updates = std::make_unique<UpdateProvider>(UpdateProvider::Environment{
         parts.tunnel.prefs, Clock::system(), "1.2.3", "linux", "korvex-linux/1.2.3",
         [&parts](const QUrl &url) { parts.openedUrls.append(url.toString()); }});
@@ -176,7 +196,51 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(&_parts->setupWizard);
     registry->provide(&_parts->speedTest);
     registry->provide(_parts->policy.get());
-    registry->provide(_parts->updates.get());
+    registry->provide(&_parts->lock);
+}
+
+LockProvider &ScreenRig::lock()
+{
+    return _parts->lock;
+}
+
+bool ScreenRig::setLockPin(const QString &pin)
+{
+    return awaitTask(_parts->lock.setPin(pin));
+}
+
+void ScreenRig::removeLockPin()
+{
+    awaitTask(_parts->lock.reset());
+    _parts->lock.setRequireBiometricOnConnect(false);
+    _parts->lock.setPolicy(LockPolicy::Immediate);
+    _parts->forgetSteps.clear();
+}
+
+void ScreenRig::answerPresence(bool available, bool answer)
+{
+    _parts->presence.supported = available;
+    _parts->presence.answer = answer;
+}
+
+int ScreenRig::presencePrompts() const
+{
+    return _parts->presence.prompts;
+}
+
+QString ScreenRig::lastPresenceReason() const
+{
+    return _parts->presence.lastReason;
+}
+
+void ScreenRig::reportLifecycle(int state)
+{
+    _parts->lifecycle.report(AppLifecycle::State(state));
+}
+
+QStringList ScreenRig::forgetPinSteps() const
+{
+    return _parts->forgetSteps;
 }
 
 void ScreenRig::answerUpdate(const QString &version, const QString &url)
@@ -186,6 +250,18 @@ void ScreenRig::answerUpdate(const QString &version, const QString &url)
     // The first answer brings the server, and with it the first check.
     const QString server = _parts->server.baseUrl().toString();
     _parts->updates->attachServer(server, server);
+}
+
+bool ScreenRig::showUpdateOffered(const QString &version)
+{
+    answerUpdate(version);
+    awaitTask(_parts->updates->checkNow().task());
+    return _parts->updates->bannerVersion() == version;
+}
+
+void ScreenRig::snoozeUpdate()
+{
+    _parts->updates->snooze();
 }
 
 QString ScreenRig::writeLog(int lines, bool broken)

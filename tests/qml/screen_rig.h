@@ -6,6 +6,7 @@
 #include <memory>
 
 class AccountProvider;
+class LockProvider;
 class QQmlEngine;
 class TunnelProvider;
 
@@ -26,6 +27,22 @@ public:
 
     TunnelProvider &tunnel();
     AccountProvider &account();
+    LockProvider &lock();
+
+    // The app lock: a PIN set through the model (unlocked, as after
+    // setting it), or none, with the policy and the check on connect back
+    // to their defaults.
+    Q_INVOKABLE bool setLockPin(const QString &pin);
+    Q_INVOKABLE void removeLockPin();
+    // The host's presence check: whether a reader with a finger is there,
+    // and what the next checks answer.
+    Q_INVOKABLE void answerPresence(bool available, bool answer);
+    Q_INVOKABLE int presencePrompts() const;
+    Q_INVOKABLE QString lastPresenceReason() const;
+    // An application lifecycle change (AppLifecycle::State's number).
+    Q_INVOKABLE void reportLifecycle(int state);
+    // "sign out" and "PIN removed", in the order forgetting the PIN did them.
+    Q_INVOKABLE QStringList forgetPinSteps() const;
 
     // Appends a configuration for "host:port" (selected when it is the first).
     Q_INVOKABLE void addServer(const QString &server);
@@ -104,6 +121,10 @@ public:
     // -1 when the file does not exist.
     Q_INVOKABLE qint64 fileSize(const QString &path) const;
     Q_INVOKABLE QString clipboardText() const;
+    // A newer release offered on the banner and the settings row (false
+    // when the model did not get there); put off again.
+    bool showUpdateOffered(const QString &version);
+    void snoozeUpdate();
 
     // Whole states for screenshots, each reached through the models'
     // own operations.

@@ -3,6 +3,7 @@
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
 #include "korvex_qml_modules.h"
 #include "screen_rig.h"
+#include "lock/lock_provider.h"
 #include "shell/navigation.h"
 
 #include "locations/locations_controller.h"
@@ -222,6 +223,7 @@ int main(int argc, char **argv)
         failures += ok ? 0 : 1;
     };
 
+    int updateOffers = 0;
     // The settings page whole, its sheets, the network card (locked while
     // connected), the setup assistant and the pushed speed test.
     const auto shootSettings = [&](const QString &suffix) {
@@ -242,11 +244,61 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("wizard-summary") + s, main, 0, 1100, 720, [](QQuickWindow &w) { wizardAt(w, 5); });
         shoot(QStringLiteral("speedtest-pushed") + s, main, 3, 1100, 720,
               [](QQuickWindow &w) { push(w, Navigation::SpeedTest); });
+        // The log screen on a log of the rig's own, never the host's.
+        const QString log = rig.writeLog(240);
+        shoot(QStringLiteral("logs") + s, main, 3, 1100, 720, [log](QQuickWindow &w) {
+            push(w, Navigation::Logs);
+            QTest::qWait(400);
+            if (QObject *screen = named(w, "logScreen")) {
+                auto *viewer = screen->property("viewer").value<QObject *>();
+                viewer->setProperty("path", log);
+                QMetaObject::invokeMethod(viewer, "reload");
+            }
+        });
+        // Each offer a newer release: the one before was put off.
+        if (rig.showUpdateOffered(QStringLiteral("1.4.%1").arg(updateOffers++))) {
+            shoot(QStringLiteral("connect-update") + s, main, 0, 1100, 720);
+            shoot(QStringLiteral("settings-update") + s, main, 3, 1100, 720,
+                  [](QQuickWindow &w) { scrollToEnd(w, "appSettingsFlick"); });
+            rig.snoozeUpdate();
+        } else {
+            ++failures;
+        }
         if (rig.showConnected())
             shoot(QStringLiteral("network-locked") + s, QStringLiteral("network"), 0, 900, 420);
         else
             ++failures;
         rig.showDisconnected();
+    };
+
+    // The lock screen (a wrong PIN told), and the security settings with
+    // the app lock off, on, and its policy sheet.
+    const auto shootLock = [&](const QString &suffix) {
+        const QString s = u'-' + suffix;
+        rig.answerPresence(true, false);
+        rig.setLockPin(QStringLiteral("2580"));
+        rig.lock().setBiometricEnabled(true);
+        shoot(QStringLiteral("lock") + s, QStringLiteral("lock"), 0, 1100, 760);
+        shoot(QStringLiteral("lock-wrong") + s, QStringLiteral("lock"), 0, 1100, 760, [](QQuickWindow &w) {
+            QObject *screen = named(w, "pinLockScreen");
+            for (int digit = 0; screen && digit < 6; ++digit) {
+                QTest::qWaitFor([screen] { return !screen->property("verifying").toBool(); });
+                call(w, "pinLockScreen", "pressDigit", {QStringLiteral("1")});
+            }
+        });
+        shoot(QStringLiteral("lock-narrow") + s, QStringLiteral("lock"), 0, 420, 760);
+        shoot(QStringLiteral("security") + s, QStringLiteral("main"), 3, 1100, 760,
+              [](QQuickWindow &w) { push(w, Navigation::SecuritySettings); });
+        shoot(QStringLiteral("security-policy") + s, QStringLiteral("main"), 3, 1100, 760, [](QQuickWindow &w) {
+            push(w, Navigation::SecuritySettings);
+            QTest::qWait(400);
+            openDialog(w, "lockPolicySheet");
+        });
+        rig.removeLockPin();
+        rig.answerPresence(false, false);
+        shoot(QStringLiteral("security-off") + s, QStringLiteral("main"), 3, 1100, 760,
+              [](QQuickWindow &w) { push(w, Navigation::SecuritySettings); });
+        rig.answerPresence(true, true);
     };
 
     for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
@@ -299,6 +351,7 @@ int main(int argc, char **argv)
                [](QQuickWindow &w) { openDialog(w, "killSwitchConfirmDialog"); });
         rig.showDisconnected();
         shootSettings(theme);
+        shootLock(theme);
     }
 
     rig.setTheme(QStringLiteral("dark"));
@@ -328,6 +381,7 @@ int main(int argc, char **argv)
         rig.setLanguage(language);
         rig.showDisconnected();
         shootSettings(language);
+        shootLock(language);
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
     }

@@ -226,9 +226,10 @@ TestCase {
         const screen = show()
         for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
                                "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
-                               "routingRulesRow", "speedTestRow", "versionRow", "checkUpdatesRow", "logsRow"])
+                               "routingRulesRow", "speedTestRow", "versionRow", "appLockRow", "checkUpdatesRow",
+                               "logsRow"])
             verify(Find.named(screen, present), present)
-        for (const absent of ["appLockRow", "licensesRow"])
+        for (const absent of ["licensesRow"])
             compare(Find.named(screen, absent), null, absent)
     }
 

@@ -6,6 +6,8 @@
 #include "account/session_file_store.h"
 #include "app/model_registry.h"
 #include "engine/korvex_bridge.h"
+#include "lock/lock_provider.h"
+#include "platform/unavailable_user_presence.h"
 #include "shell/locale_provider.h"
 #include "shell/theme_provider.h"
 #include "support/await_task.h"
@@ -16,6 +18,7 @@
 #include "support/scripted_http_server.h"
 #include "support/test_class.h"
 #include "tunnel/tunnel_provider.h"
+#include "util/clock.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -97,6 +100,11 @@ private slots:
             *_prefs, ThemeProvider::Host{nullptr, nullptr, [] { return true; }});
         registry->provide(_locales.get());
         registry->provide(_theme.get());
+        // No PIN: the signed-in branch goes straight to the main screen.
+        _lock = std::make_unique<LockProvider>(
+            LockProvider::Environment{*_prefs, *_secure, _presence, Clock::system()});
+        awaitTask(_lock->load().task());
+        registry->provide(_lock.get());
     }
 
     void cleanup()
@@ -107,6 +115,7 @@ private slots:
         _tunnel.reset();
         _theme.reset();
         _locales.reset();
+        _lock.reset();
     }
 
     void untilTheAccountHasLoadedOnlyProgressShows()
@@ -208,6 +217,8 @@ private:
     std::unique_ptr<AccountProvider> _account;
     std::unique_ptr<LocaleProvider> _locales;
     std::unique_ptr<ThemeProvider> _theme;
+    UnavailableUserPresence _presence;
+    std::unique_ptr<LockProvider> _lock;
     std::unique_ptr<QQmlEngine> _engineQml;
     std::unique_ptr<QQuickItem> _gate;
 };

@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(QString, language);
         const QStringList documented = documentedKeys();
-        QCOMPARE(documented.size(), 370);
+        QCOMPARE(documented.size(), 371);
         const QStringList keys = allKeys();
         for (const QString &key : documented)
             QVERIFY2(keys.contains(key), qPrintable(key));

@@ -1,5 +1,6 @@
 // The update model: what it offers, how often it asks, what it remembers
 // across restarts and which page it opens.
+#include "platform/app_lifecycle.h"
 #include "support/await_task.h"
 #include "support/fake_clock.h"
 #include "support/memory_preference_store.h"
@@ -32,6 +33,8 @@ private slots:
 
 private:
     std::unique_ptr<UpdateProvider> _make(const QString &appVersion = "1.2.3", const QString &platform = "linux");
+    // Points the provider at the scripted server (which starts a check).
+    void _attach(UpdateProvider &provider);
     // Attaches the server and waits for the first check that brings.
     void _attachAndSettle(UpdateProvider &provider);
     int _fetches() const;
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<ScriptedHttpServer> _server;
     std::unique_ptr<MemoryPreferenceStore> _prefs;
     std::unique_ptr<FakeClock> _clock;
+    std::unique_ptr<AppLifecycle> _lifecycle;
     QString _served;
     QByteArray _servedUrl;
     bool _drop = false;
@@ -52,6 +56,7 @@ void TestUpdateProvider::init()
     QVERIFY(_server->listen());
     _prefs = std::make_unique<MemoryPreferenceStore>();
     _clock = std::make_unique<FakeClock>();
+    _lifecycle = std::make_unique<AppLifecycle>();
     _served = "1.4.0";
     _servedUrl.clear();
     _drop = false;
@@ -72,13 +77,18 @@ std::unique_ptr<UpdateProvider> TestUpdateProvider::_make(const QString &appVers
 {
     return std::make_unique<UpdateProvider>(UpdateProvider::Environment{
         *_prefs, *_clock, appVersion, platform, "korvex-" + platform + "/" + appVersion,
-        [this](const QUrl &url) { _opened.append(url); }, 2000ms});
+        [this](const QUrl &url) { _opened.append(url); }, 2000ms, _lifecycle.get()});
+}
+
+void TestUpdateProvider::_attach(UpdateProvider &provider)
+{
+    provider.attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
 }
 
 void TestUpdateProvider::_attachAndSettle(UpdateProvider &provider)
 {
     const int before = _fetches();
-    provider.attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
+    _attach(provider);
     QTRY_COMPARE(_fetches(), before + 1);
     QTRY_VERIFY(_prefs->contains(UpdatePreferences::kLastCheckKey));
 }
@@ -112,7 +122,7 @@ void TestUpdateProvider::offeredVersion()
     QFETCH(bool, offered);
     _served = served;
     const std::unique_ptr<UpdateProvider> provider = _make(app, platform);
-    provider->attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
+    _attach(*provider);
 
     awaitTask(provider->checkNow().task());
     QCOMPARE(provider->state(), offered ? UpdateCheckState::Available : UpdateCheckState::UpToDate);
@@ -146,15 +156,20 @@ void TestUpdateProvider::throttle()
     QCOMPARE(_prefs->integer(UpdatePreferences::kLastCheckKey).value_or(-1), _clock->now().toMSecsSinceEpoch());
     if (restart) {
         provider = _make();
-        provider->attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
+        _attach(*provider);
     }
     _clock->advance(std::chrono::minutes(minutesLater));
 
-    awaitTask(provider->maybeCheck());
-    QCOMPARE(_fetches(), fetches ? 2 : 1);
+    // Back in the foreground; a check that is not due returns at once.
+    _lifecycle->report(AppLifecycle::Inactive);
+    _lifecycle->report(AppLifecycle::Resumed);
+    if (fetches)
+        QTRY_COMPARE(_fetches(), 2);
+    else
+        QCOMPARE(_fetches(), 1);
+    QTRY_COMPARE(provider->hasUpdate(), !restart || fetches);
     // Background checks never move the state the tile shows.
     QCOMPARE(provider->state(), UpdateCheckState::Idle);
-    QCOMPARE(provider->hasUpdate(), !restart || fetches);
 }
 
 void TestUpdateProvider::snoozeSurvivesRestart()
@@ -169,7 +184,7 @@ void TestUpdateProvider::snoozeSurvivesRestart()
     QVERIFY(provider->hasUpdate()); // the tile still offers it
 
     provider = _make();
-    provider->attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
+    _attach(*provider);
     awaitTask(provider->checkNow().task());
     QCOMPARE(provider->availableVersion(), QString("1.4.0"));
     QVERIFY(!provider->bannerShown());
@@ -186,7 +201,7 @@ void TestUpdateProvider::failedCheck()
 {
     _drop = true;
     const std::unique_ptr<UpdateProvider> provider = _make();
-    provider->attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
+    _attach(*provider);
     QTRY_VERIFY(_fetches() > 0);
 
     awaitTask(provider->checkNow().task());
@@ -205,7 +220,7 @@ void TestUpdateProvider::explicitCheckJoinsRunningOne()
 {
     _delayMs = 300;
     const std::unique_ptr<UpdateProvider> provider = _make();
-    provider->attachServer(_server->baseUrl().toString() + "/api", _server->baseUrl().toString());
+    _attach(*provider);
     QTRY_COMPARE(_fetches(), 1);
 
     const AsyncOperation check = provider->checkNow();
