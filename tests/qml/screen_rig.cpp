@@ -197,6 +197,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(&_parts->speedTest);
     registry->provide(_parts->policy.get());
     registry->provide(&_parts->lock);
+    registry->provide(_parts->updates.get());
 }
 
 LockProvider &ScreenRig::lock()
