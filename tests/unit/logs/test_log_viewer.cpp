@@ -64,11 +64,11 @@ void TestLogViewer::shows()
     LogViewer viewer;
     QVERIFY(viewer.loading());
     viewer.setPath(_path);
+    QList<bool> loadingSeen;
+    connect(&viewer, &LogViewer::changed, this, [&] { loadingSeen.append(viewer.loading()); });
 
-    QCoro::Task<> loading = viewer.load();
-    QVERIFY(viewer.loading());
-    awaitTask(std::move(loading));
-    QVERIFY(!viewer.loading());
+    awaitTask(viewer.load());
+    QCOMPARE(loadingSeen, (QList<bool>{true, false}));
     QCOMPARE(viewer.text(), text);
     QCOMPARE(!viewer.error().isEmpty(), error);
 }
