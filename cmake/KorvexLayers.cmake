@@ -13,7 +13,7 @@ set(KORVEX_LAYERS
     "korvex_engine"
     "korvex_account"
     "korvex_account_state korvex_tunnel korvex_speedtest"
-    "korvex_account_binding korvex_speedtest_screen korvex_locations korvex_policy korvex_lock"
+    "korvex_account_binding korvex_speedtest_screen korvex_locations korvex_policy korvex_lock korvex_update korvex_support"
     "korvex_shell"
     "korvex_model_registry"
     # The QML modules, in the order they import each other: the base module
@@ -21,7 +21,7 @@ set(KORVEX_LAYERS
     # one module per room, the window.
     "korvex_qml"
     "korvex_qml_widgets"
-    "korvex_qml_signin korvex_qml_connect korvex_qml_routes korvex_qml_settings korvex_qml_account korvex_qml_speedtest korvex_qml_lock"
+    "korvex_qml_signin korvex_qml_connect korvex_qml_routes korvex_qml_settings korvex_qml_account korvex_qml_speedtest korvex_qml_lock korvex_qml_support"
     "korvex_qml_app"
     "korvex_app")
 

@@ -623,6 +623,22 @@
         <source>View tunnel log file</source>
         <translation>View tunnel log file</translation>
     </message>
+    <message id="logsNotFound">
+        <source>No log file found at:</source>
+        <translation>No log file found at:</translation>
+    </message>
+    <message id="logsReadError">
+        <source>Error reading logs: %1</source>
+        <translation>Error reading logs: %1</translation>
+    </message>
+    <message id="logsClear">
+        <source>Clear logs</source>
+        <translation>Clear logs</translation>
+    </message>
+    <message id="logsRefresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>

@@ -623,6 +623,22 @@
         <source>View tunnel log file</source>
         <translation>مشاهدهٔ فایل گزارش تونل</translation>
     </message>
+    <message id="logsNotFound">
+        <source>No log file found at:</source>
+        <translation>فایل گزارش در این مسیر پیدا نشد:</translation>
+    </message>
+    <message id="logsReadError">
+        <source>Error reading logs: %1</source>
+        <translation>خطا در خواندن گزارش‌ها: %1</translation>
+    </message>
+    <message id="logsClear">
+        <source>Clear logs</source>
+        <translation>پاک کردن گزارش‌ها</translation>
+    </message>
+    <message id="logsRefresh">
+        <source>Refresh</source>
+        <translation>بازخوانی</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>

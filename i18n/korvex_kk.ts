@@ -623,6 +623,22 @@
         <source>View tunnel log file</source>
         <translation>Туннель журналын қарау</translation>
     </message>
+    <message id="logsNotFound">
+        <source>No log file found at:</source>
+        <translation>Журнал файлы мына жолда табылмады:</translation>
+    </message>
+    <message id="logsReadError">
+        <source>Error reading logs: %1</source>
+        <translation>Журналды оқу қатесі: %1</translation>
+    </message>
+    <message id="logsClear">
+        <source>Clear logs</source>
+        <translation>Журналды тазалау</translation>
+    </message>
+    <message id="logsRefresh">
+        <source>Refresh</source>
+        <translation>Жаңарту</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>

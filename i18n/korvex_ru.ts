@@ -623,6 +623,22 @@
         <source>View tunnel log file</source>
         <translation>Просмотр журнала туннеля</translation>
     </message>
+    <message id="logsNotFound">
+        <source>No log file found at:</source>
+        <translation>Файл журнала не найден по пути:</translation>
+    </message>
+    <message id="logsReadError">
+        <source>Error reading logs: %1</source>
+        <translation>Ошибка чтения журнала: %1</translation>
+    </message>
+    <message id="logsClear">
+        <source>Clear logs</source>
+        <translation>Очистить журнал</translation>
+    </message>
+    <message id="logsRefresh">
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>

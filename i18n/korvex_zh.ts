@@ -623,6 +623,22 @@
         <source>View tunnel log file</source>
         <translation>查看隧道日志文件</translation>
     </message>
+    <message id="logsNotFound">
+        <source>No log file found at:</source>
+        <translation>未找到日志文件：</translation>
+    </message>
+    <message id="logsReadError">
+        <source>Error reading logs: %1</source>
+        <translation>读取日志出错：%1</translation>
+    </message>
+    <message id="logsClear">
+        <source>Clear logs</source>
+        <translation>清空日志</translation>
+    </message>
+    <message id="logsRefresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>

@@ -5,6 +5,7 @@ import Korvex.Routes
 import Korvex.Settings
 import Korvex.Lock
 import Korvex.SpeedTest
+import Korvex.Support
 
 // The screens pushed over the main screen, as Navigation lists them, each
 // covering it until it goes back. Empty (and out of the way) while none is
@@ -20,6 +21,7 @@ StackView {
         case Navigation.SpeedTest: return speedTest
         case Navigation.RoutingRules: return routingRules
         case Navigation.SecuritySettings: return securitySettings
+        case Navigation.Logs: return logs
         default: return null
         }
     }
@@ -62,5 +64,10 @@ StackView {
     Component {
         id: securitySettings
         SecuritySettingsScreen {}
+    }
+
+    Component {
+        id: logs
+        LogScreen {}
     }
 }

@@ -83,6 +83,12 @@ Item {
             Layout.alignment: Qt.AlignHCenter
         }
 
+        UpdateBanner {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 560
+            Layout.alignment: Qt.AlignHCenter
+        }
+
         TrustCard {
             Layout.fillWidth: true
             Layout.maximumWidth: 360

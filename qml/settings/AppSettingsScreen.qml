@@ -169,6 +169,15 @@ Item {
                     title: qsTrId("version")
                     trailing: AppVersion.version
                 }
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                CheckUpdatesTile {}
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                SettingLinkRow {
+                    objectName: "logsRow"
+                    title: qsTrId("logs")
+                    subtitle: qsTrId("logsDesc")
+                    onClicked: Navigation.push(Navigation.Logs)
+                }
             }
         }
     }

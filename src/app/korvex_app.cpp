@@ -2,6 +2,7 @@
 
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
+#include "account/user_agent_client.h"
 #include "app/model_registry.h"
 #include "build_config.h"
 #include "engine/korvex_bridge.h"
@@ -27,10 +28,12 @@
 #include "tunnel/system_event_service.h"
 #include "tunnel/tunnel_provider.h"
 #include "tunnel/tunnel_sign_out.h"
+#include "update/update_provider.h"
 #include "util/clock.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -141,6 +144,7 @@ void KorvexApp::_registerLazyModels()
     // language, all on the first frame.
     _registry->provideLazily<AccountProvider>([this] { return _createAccountProvider(); });
     _registry->provideLazily<PolicyProvider>([this] { return _createPolicyProvider(); });
+    _registry->provideLazily<UpdateProvider>([this] { return _createUpdateProvider(); });
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
     _registry->provideLazily<SpeedTestService>(
@@ -205,6 +209,23 @@ PolicyProvider *KorvexApp::_createPolicyProvider()
                         &AccountProvider::locationsChanged})
         connect(account, signal, policy, attach);
     return policy;
+}
+
+UpdateProvider *KorvexApp::_createUpdateProvider()
+{
+    const UserAgent &agent = UserAgent::current();
+    auto *updates = new UpdateProvider(
+        UpdateProvider::Environment{*_preferences, Clock::system(), agent.appVersion(), agent.platformTag(),
+                                    agent.userAgentString(),
+                                    [](const QUrl &url) { QDesktopServices::openUrl(url); },
+                                    std::chrono::milliseconds(UserAgentClient::defaultHeadLimit),
+                                    AppLifecycle::followApplication(this)},
+        this);
+    // Checks follow the account's server.
+    AccountProvider *account = _registry->get<AccountProvider>();
+    updates->attachAccount(account);
+    connect(account, &AccountProvider::serverChanged, updates, [updates, account] { updates->attachAccount(account); });
+    return updates;
 }
 
 ThemeProvider *KorvexApp::_createThemeProvider()

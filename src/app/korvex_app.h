@@ -21,6 +21,7 @@ class SecureStore;
 class SplitTunnelProvider;
 class ThemeProvider;
 class TunnelProvider;
+class UpdateProvider;
 class UserPresence;
 class QQuickWindow;
 
@@ -51,6 +52,7 @@ private:
     void _registerLazyModels();
     AccountProvider *_createAccountProvider();
     PolicyProvider *_createPolicyProvider();
+    UpdateProvider *_createUpdateProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 

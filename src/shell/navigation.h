@@ -21,7 +21,7 @@ public:
     Q_ENUM(Page)
 
     // The screens pushed over the main pages.
-    enum Screen { NoScreen, SetupWizard, SpeedTest, RoutingRules, SecuritySettings };
+    enum Screen { NoScreen, SetupWizard, SpeedTest, RoutingRules, SecuritySettings, Logs };
     Q_ENUM(Screen)
 
     using QObject::QObject;

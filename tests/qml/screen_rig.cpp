@@ -19,7 +19,13 @@
 #include "support/scripted_http_server.h"
 #include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_sign_out.h"
+#include "update/update_provider.h"
+#include "util/clock.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTest>
 #include <QTemporaryDir>
@@ -72,6 +78,12 @@ struct ScreenRig::Parts
     AppLifecycle lifecycle;
     LockProvider lock{LockProvider::Environment{tunnel.prefs, secure, presence, lockClock, &lifecycle}};
     QStringList forgetSteps;
+    // Offers nothing until a test names a release (answerUpdate).
+    std::unique_ptr<UpdateProvider> updates;
+    ScriptedResponse updateAnswer = ScriptedResponse::json(404, "{}");
+    int updateFetches = 0;
+    QStringList openedUrls;
+    QTemporaryDir logDir;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -100,6 +112,10 @@ ScreenRig::ScreenRig(QObject *parent)
     parts.server.route("PUT", "/v1/me/policy", [&parts](const RecordedRequest &request) {
         parts.policyPreference = request.body;
         return ScriptedResponse::json(200, "{}");
+    });
+    parts.server.route("GET", "/v1/public/updates/linux", [&parts](const RecordedRequest &) {
+        ++parts.updateFetches;
+        return parts.updateAnswer;
     });
     parts.server.route("POST", "/v1/auth/logout", [](const RecordedRequest &) {
         return ScriptedResponse::json(200, "{}");
@@ -138,6 +154,9 @@ ScreenRig::ScreenRig(QObject *parent)
         if (!parts.lock.pinSet() && !parts.forgetSteps.isEmpty() && parts.forgetSteps.last() != QStringLiteral("PIN removed"))
             parts.forgetSteps.append(QStringLiteral("PIN removed"));
     });
+    parts.updates = std::make_unique<UpdateProvider>(UpdateProvider::Environment{
+        parts.tunnel.prefs, Clock::system(), "1.2.3", "linux", "korvex-linux/1.2.3",
+        [&parts](const QUrl &url) { parts.openedUrls.append(url.toString()); }});
     // The order of what the account and tunnel models did, for the tests of
     // sequences that span both.
     connect(parts.account.get(), &AccountProvider::configChanged, this, [&parts] {
@@ -180,6 +199,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(&_parts->speedTest);
     registry->provide(_parts->policy.get());
     registry->provide(&_parts->lock);
+    registry->provide(_parts->updates.get());
 }
 
 LockProvider &ScreenRig::lock()
@@ -224,6 +244,66 @@ void ScreenRig::reportLifecycle(int state)
 QStringList ScreenRig::forgetPinSteps() const
 {
     return _parts->forgetSteps;
+}
+
+void ScreenRig::answerUpdate(const QString &version, const QString &url)
+{
+    const nlohmann::ordered_json body{{"version", version.toStdString()}, {"url", url.toStdString()}};
+    _parts->updateAnswer = ScriptedResponse::json(200, QByteArray::fromStdString(body.dump()));
+    // The first answer brings the server, and with it the first check.
+    const QString server = _parts->server.baseUrl().toString();
+    _parts->updates->attachServer(server, server);
+}
+
+bool ScreenRig::showUpdateOffered(const QString &version)
+{
+    answerUpdate(version);
+    awaitTask(_parts->updates->checkNow().task());
+    return _parts->updates->bannerVersion() == version;
+}
+
+void ScreenRig::snoozeUpdate()
+{
+    _parts->updates->snooze();
+}
+
+QString ScreenRig::writeLog(int lines, bool broken)
+{
+    const QString path = _parts->logDir.filePath(QStringLiteral("korvex.log"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    for (int i = 1; i <= lines; ++i)
+        file.write("line " + QByteArray::number(i) + "\n");
+    if (broken)
+        file.write("\xff\xfe\n");
+    return path;
+}
+
+QString ScreenRig::missingLogPath() const
+{
+    return _parts->logDir.filePath(QStringLiteral("absent/korvex.log"));
+}
+
+qint64 ScreenRig::fileSize(const QString &path) const
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : -1;
+}
+
+QString ScreenRig::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+int ScreenRig::updateFetchCount() const
+{
+    return _parts->updateFetches;
+}
+
+QStringList ScreenRig::openedUrls() const
+{
+    return _parts->openedUrls;
 }
 
 TunnelProvider &ScreenRig::tunnel()

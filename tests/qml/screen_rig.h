@@ -106,6 +106,26 @@ public:
     // Every probe not held answers this latency.
     Q_INVOKABLE void answerProbes(int latencyMs);
 
+    // The release the account server offers from now on (JSON "version" and
+    // "url"); the first call also points the update model at the server.
+    Q_INVOKABLE void answerUpdate(const QString &version, const QString &url = QString());
+    Q_INVOKABLE int updateFetchCount() const;
+    // The addresses the update model asked the host's browser to open.
+    Q_INVOKABLE QStringList openedUrls() const;
+
+    // A log file of `lines` numbered lines ("line 1" ...), with bytes that
+    // are not UTF-8 at its end when `broken`; the path it was written to.
+    // The path of a log that does not exist.
+    Q_INVOKABLE QString writeLog(int lines, bool broken = false);
+    Q_INVOKABLE QString missingLogPath() const;
+    // -1 when the file does not exist.
+    Q_INVOKABLE qint64 fileSize(const QString &path) const;
+    Q_INVOKABLE QString clipboardText() const;
+    // A newer release offered on the banner and the settings row (false
+    // when the model did not get there); put off again.
+    bool showUpdateOffered(const QString &version);
+    void snoozeUpdate();
+
     // Whole states for screenshots, each reached through the models'
     // own operations.
     void setTheme(const QString &mode);

@@ -223,6 +223,7 @@ int main(int argc, char **argv)
         failures += ok ? 0 : 1;
     };
 
+    int updateOffers = 0;
     // The settings page whole, its sheets, the network card (locked while
     // connected), the setup assistant and the pushed speed test.
     const auto shootSettings = [&](const QString &suffix) {
@@ -243,6 +244,26 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("wizard-summary") + s, main, 0, 1100, 720, [](QQuickWindow &w) { wizardAt(w, 5); });
         shoot(QStringLiteral("speedtest-pushed") + s, main, 3, 1100, 720,
               [](QQuickWindow &w) { push(w, Navigation::SpeedTest); });
+        // The log screen on a log of the rig's own, never the host's.
+        const QString log = rig.writeLog(240);
+        shoot(QStringLiteral("logs") + s, main, 3, 1100, 720, [log](QQuickWindow &w) {
+            push(w, Navigation::Logs);
+            QTest::qWait(400);
+            if (QObject *screen = named(w, "logScreen")) {
+                auto *viewer = screen->property("viewer").value<QObject *>();
+                viewer->setProperty("path", log);
+                QMetaObject::invokeMethod(viewer, "reload");
+            }
+        });
+        // Each offer a newer release: the one before was put off.
+        if (rig.showUpdateOffered(QStringLiteral("1.4.%1").arg(updateOffers++))) {
+            shoot(QStringLiteral("connect-update") + s, main, 0, 1100, 720);
+            shoot(QStringLiteral("settings-update") + s, main, 3, 1100, 720,
+                  [](QQuickWindow &w) { scrollToEnd(w, "appSettingsFlick"); });
+            rig.snoozeUpdate();
+        } else {
+            ++failures;
+        }
         if (rig.showConnected())
             shoot(QStringLiteral("network-locked") + s, QStringLiteral("network"), 0, 900, 420);
         else

@@ -54,6 +54,34 @@ TestCase {
         tryVerify(() => Rig.engineCallCount("setKillSwitch") > pushes)
     }
 
+    // The update row says what the last explicit check found; with a
+    // release known, a tap opens its page instead of checking again.
+    function test_checkUpdatesTile() {
+        const screen = show()
+        const tile = Find.named(screen, "checkUpdatesRow")
+        const subtitle = Find.named(screen, "checkUpdatesSubtitle")
+
+        // A check the server brings on attach is joined, not repeated.
+        Rig.answerUpdate("")
+        UpdateProvider.checkNow()
+        tryCompare(UpdateProvider, "state", UpdateCheckState.UpToDate)
+        compare(subtitle.text, "You're on the latest version")
+        compare(Find.named(screen, "checkUpdatesDownload").visible, false)
+
+        Rig.answerUpdate("9.2.0")
+        const before = Rig.updateFetchCount()
+        mouseClick(tile)
+        tryCompare(UpdateProvider, "state", UpdateCheckState.Available)
+        compare(Rig.updateFetchCount(), before + 1)
+        compare(subtitle.text, "Version v9.2.0 available")
+        verify(Find.named(screen, "checkUpdatesDownload").visible)
+
+        const opened = Rig.openedUrls().length
+        mouseClick(tile)
+        compare(Rig.openedUrls().length, opened + 1)
+        compare(Rig.updateFetchCount(), before + 1)
+    }
+
     function test_switchRowsReachTheModelAndTheStore_data() {
         return [
             { tag: "auto-connect", row: "autoConnectRow", property: "autoConnect", key: "auto_connect" },
@@ -198,9 +226,10 @@ TestCase {
         const screen = show()
         for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
                                "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
-                               "routingRulesRow", "speedTestRow", "versionRow", "appLockRow"])
+                               "routingRulesRow", "speedTestRow", "versionRow", "appLockRow", "checkUpdatesRow",
+                               "logsRow"])
             verify(Find.named(screen, present), present)
-        for (const absent of ["logsRow", "licensesRow", "checkUpdatesRow"])
+        for (const absent of ["licensesRow"])
             compare(Find.named(screen, absent), null, absent)
     }
 
@@ -255,5 +284,21 @@ TestCase {
         mouseClick(back)
         tryCompare(stack, "depth", 0)
         tryCompare(stack, "visible", false)
+    }
+
+    function test_logsRowPushesTheLogScreen() {
+        const screen = createTemporaryObject(mainScreen, testCase)
+        Navigation.goTo(Navigation.Settings)
+        waitForRendering(screen)
+        const row = Find.named(screen, "logsRow")
+        compare(Find.named(row, "logsRowTitle").title, "Logs")
+        compare(row.Accessible.description, "View tunnel log file")
+        row.Accessible.pressAction()
+        const stack = Find.named(screen, "pageStack")
+        tryCompare(stack, "depth", 1)
+        compare(stack.currentItem.objectName, "logScreen")
+        tryCompare(stack, "busy", false)
+        mouseClick(Find.named(stack.currentItem, "backButton"))
+        tryCompare(stack, "depth", 0)
     }
 }

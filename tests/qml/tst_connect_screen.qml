@@ -142,6 +142,35 @@ TestCase {
         }
     }
 
+    // A newer release shows under the header; the strip opens the download
+    // page, and "Later" puts this release off but not the next one.
+    function test_updateBanner() {
+        Rig.answerUpdate("9.0.0")
+        UpdateProvider.checkNow()
+        tryCompare(UpdateProvider, "bannerShown", true)
+        const page = createTemporaryObject(connectScreen, testCase)
+        const banner = Find.named(page, "updateBanner")
+        verify(banner.visible)
+        compare(Find.named(page, "updateBannerTitle").text, "Version v9.0.0 available")
+        compare(Find.named(page, "updateBannerSubtitle").text, "Tap to download the update")
+
+        const opened = Rig.openedUrls().length
+        mouseClick(Find.named(page, "updateBannerSubtitle"))
+        compare(Rig.openedUrls().length, opened + 1)
+        verify(Rig.openedUrls()[opened].endsWith("/en/download"))
+
+        mouseClick(Find.named(page, "updateLater"))
+        compare(UpdateProvider.bannerShown, false)
+        compare(banner.visible, false)
+
+        Rig.answerUpdate("9.0.1", "https://korvex.example/releases/9.0.1")
+        UpdateProvider.checkNow()
+        tryCompare(Find.named(page, "updateBannerTitle"), "text", "Version v9.0.1 available")
+        verify(banner.visible)
+        mouseClick(Find.named(page, "updateBannerTitle"))
+        compare(Rig.openedUrls()[Rig.openedUrls().length - 1], "https://korvex.example/releases/9.0.1")
+    }
+
     function test_pingColours_data() {
         return [
             { tag: "unknown", latency: undefined, text: "…", colour: KorvexTheme.textOnSurfaceVariant },

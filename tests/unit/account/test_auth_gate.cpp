@@ -18,6 +18,7 @@
 #include "support/scripted_http_server.h"
 #include "support/test_class.h"
 #include "tunnel/tunnel_provider.h"
+#include "update/update_provider.h"
 #include "util/clock.h"
 
 #include <QGuiApplication>
@@ -105,6 +106,10 @@ private slots:
             LockProvider::Environment{*_prefs, *_secure, _presence, Clock::system()});
         awaitTask(_lock->load().task());
         registry->provide(_lock.get());
+        // The connect page's update banner; no server, so it never asks.
+        _updates = std::make_unique<UpdateProvider>(UpdateProvider::Environment{
+            *_prefs, Clock::system(), "1.0.0", "linux", "korvex-linux/test", {}});
+        registry->provide(_updates.get());
     }
 
     void cleanup()
@@ -116,6 +121,7 @@ private slots:
         _theme.reset();
         _locales.reset();
         _lock.reset();
+        _updates.reset();
     }
 
     void untilTheAccountHasLoadedOnlyProgressShows()
@@ -249,6 +255,7 @@ private:
     std::unique_ptr<ThemeProvider> _theme;
     UnavailableUserPresence _presence;
     std::unique_ptr<LockProvider> _lock;
+    std::unique_ptr<UpdateProvider> _updates;
     std::unique_ptr<QQmlEngine> _engineQml;
     std::unique_ptr<QQuickItem> _gate;
 };
