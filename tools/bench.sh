@@ -16,6 +16,13 @@ for backend in "" software; do
         QT_QUICK_BACKEND=$backend xvfb-run -a -s "-screen 0 1280x1000x24" "$build/bin/bench_locations_scroll"
     fi
 done
+# The log screen opened on logs of 1 MB, 100 MB and 1 GB: time to the first
+# lines and the longest event-loop stall (needs a display).
+if [ -n "${DISPLAY:-}" ]; then
+    "$build/bin/bench_log_viewer"
+else
+    xvfb-run -a -s "-screen 0 1280x1000x24" "$build/bin/bench_log_viewer"
+fi
 if [ -n "${DISPLAY:-}" ]; then
     "$build/bin/bench_startup" "$build/bin/korvex" "$@"
 else
