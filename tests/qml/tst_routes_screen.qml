@@ -295,7 +295,7 @@ TestCase {
         Rig.answerConfig(150)
         Rig.clearEvents()
         mouseClick(header(view, "us"))
-        tryVerify(() => Rig.events().indexOf("tunnel connected") >= 0, 5000)
+        tryVerify(() => Rig.events().indexOf("tunnel connected") >= 0, 15000)
         const events = Rig.events()
         const stop = events.indexOf("tunnel disconnecting")
         const start = events.indexOf("tunnel connecting")

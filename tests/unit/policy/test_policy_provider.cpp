@@ -164,12 +164,14 @@ private slots:
     void aForcedRefreshAsksTheEngineOffTheUiThreadAndShowsLoading()
     {
         _engine->answer("getPolicyStatus", R"({"active":true})");
-        QSignalSpy loading(_policy.get(), &PolicyProvider::loadingChanged);
-        QCoro::Task<> refreshing = _policy->refresh(true);
-        QVERIFY(_policy->loading());
-        awaitTask(std::move(refreshing));
-        QVERIFY(!_policy->loading());
-        QCOMPARE(loading.size(), 2);
+        // The engine may answer before the refresh is awaited, so loading is
+        // read as each notification arrives rather than right after the call.
+        QList<bool> loading;
+        QObject listening;
+        connect(_policy.get(), &PolicyProvider::loadingChanged, &listening,
+                [&] { loading.append(_policy->loading()); });
+        awaitTask(_policy->refresh(true));
+        QCOMPARE(loading, QList<bool>({true, false}));
         QCOMPARE(_engine->callCount("refreshPolicy"), 1);
         QVERIFY(_engine->lastCall("refreshPolicy")->thread != std::this_thread::get_id());
         QVERIFY(_policy->active());
