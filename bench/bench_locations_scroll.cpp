@@ -13,12 +13,11 @@
 // A step of 0 measures drawing alone, the floor under every scrolled frame.
 
 #include "korvex_qml_modules.h"
+#include "bench_screen_host.h"
 #include "../tests/qml/screen_rig.h"
 #include "locations/locations_controller.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -40,20 +39,6 @@ constexpr int countries = 40;
 constexpr int serversPerCountry = 250;
 constexpr qreal defaultStep = 60;
 constexpr double budgetMs = 16.0;
-
-const char *const hostQml = R"(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import Korvex
-ApplicationWindow {
-    width: 860; height: 900; visible: true
-    color: KorvexTheme.background
-    font.family: KorvexTheme.fontFamily
-    Material.theme: Material.Dark
-    LocationsView { anchors.fill: parent }
-}
-)";
 
 // Starts the clock when the window begins a frame.
 class FrameStart : public QObject
@@ -96,13 +81,6 @@ void report(const char *what, std::vector<double> sorted)
                 percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(), long(over), budgetMs);
 }
 
-void loadFonts()
-{
-    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,7 +89,7 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadFonts();
+    BenchScreenHost::loadFonts();
     const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : defaultFrames;
     const qreal stepPerFrame = argc > 2 ? std::max(0.0, atof(argv[2])) : defaultStep;
 
@@ -125,7 +103,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QQmlComponent component(&engine);
-    component.setData(hostQml, QUrl());
+    component.setData(BenchScreenHost::windowQml("import Korvex.Routes\n", "LocationsView"), QUrl());
     std::unique_ptr<QObject> root(component.create());
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window || !QTest::qWaitForWindowExposed(window)) {

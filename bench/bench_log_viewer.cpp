@@ -14,13 +14,12 @@
 // Performance figures, not pass/fail: rerun by hand after a build.
 
 #include "korvex_qml_modules.h"
+#include "bench_screen_host.h"
 #include "../tests/qml/screen_rig.h"
 
 #include <QByteArray>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -40,21 +39,6 @@
 namespace {
 
 constexpr int defaultRuns = 5;
-
-const char *const hostQml = R"(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import Korvex
-import Korvex.Support
-ApplicationWindow {
-    width: 860; height: 900; visible: true
-    color: KorvexTheme.background
-    font.family: KorvexTheme.fontFamily
-    Material.theme: Material.Dark
-    LogScreen { anchors.fill: parent }
-}
-)";
 
 // The longest gap between ticks of a 1 ms timer, beyond the 1 ms itself.
 class StallWatch : public QObject
@@ -152,7 +136,7 @@ std::optional<Opening> open(QQmlEngine &engine)
     QElapsedTimer clock;
     clock.start();
     QQmlComponent component(&engine);
-    component.setData(hostQml, QUrl());
+    component.setData(BenchScreenHost::windowQml("import Korvex.Support\n", "LogScreen"), QUrl());
     std::unique_ptr<QObject> root(component.create());
     const double createMs = double(clock.nsecsElapsed()) / 1e6;
     const double creationStallMs = watch.longestStallMs();
@@ -195,13 +179,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void loadFonts()
-{
-    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -216,7 +193,7 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadFonts();
+    BenchScreenHost::loadFonts();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : defaultRuns;
     std::vector<qint64> sizesMb{1, 100, 1024};
     if (argc > 2) {
