@@ -177,6 +177,12 @@ void wizardAt(QQuickWindow &window, int page)
 bool take(QQmlEngine &engine, const Shot &shot, const QString &path)
 {
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(KORVEX_SHOT_HOST)));
+    // Qt 6.4 crashes creating a component that failed to load, so its errors
+    // are reported before any creation is tried.
+    if (component.isError()) {
+        std::fprintf(stderr, "shots: %s\n", qPrintable(component.errorString()));
+        return false;
+    }
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
         {{QStringLiteral("screen"), shot.screen}, {QStringLiteral("page"), shot.page},
          {QStringLiteral("width"), shot.width}, {QStringLiteral("height"), shot.height}}));
