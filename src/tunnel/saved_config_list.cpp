@@ -29,7 +29,15 @@ SavedConfigList::~SavedConfigList() = default;
 
 QString SavedConfigList::labelOf(const TunnelConfig &config)
 {
-    return config.server.section(QLatin1Char(':'), 0, 0);
+    // A bracketed IPv6 address holds colons of its own: cutting at the first
+    // one would leave "[2001", so such a host is shown whole, without its port.
+    const QString &server = config.server;
+    if (server.startsWith(QLatin1Char('['))) {
+        const qsizetype close = server.indexOf(QLatin1Char(']'));
+        if (close > 0)
+            return server.left(close + 1);
+    }
+    return server.section(QLatin1Char(':'), 0, 0);
 }
 
 bool SavedConfigList::hasSelection() const

@@ -34,6 +34,8 @@ private slots:
     void dnsMigration_data();
     void dnsMigration();
 
+    void labelIsTheHostWithoutItsPort_data();
+    void labelIsTheHostWithoutItsPort();
     void statusTextFollowsTheState();
     void errorTextNamesKnownFailures_data();
     void errorTextNamesKnownFailures();
@@ -163,6 +165,27 @@ void TunnelPartsTest::dnsMigration()
     QCOMPARE(adopted.value_or(QString()), expected);
     const QString stored = alreadyStored ? QStringLiteral("8.8.8.8:53") : expected;
     QCOMPARE(prefs.text(TunnelSettings::dnsUpstreamKey).value_or(QString()), stored);
+}
+
+void TunnelPartsTest::labelIsTheHostWithoutItsPort_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("name and port") << "fra-2.korvex.net:443" << "fra-2.korvex.net";
+    QTest::newRow("name alone") << "fra-2.korvex.net" << "fra-2.korvex.net";
+    QTest::newRow("IPv4 and port") << "10.0.0.1:443" << "10.0.0.1";
+    QTest::newRow("IPv6 and port") << "[2001:db8::1]:443" << "[2001:db8::1]";
+    QTest::newRow("IPv6 alone") << "[2001:db8::1]" << "[2001:db8::1]";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TunnelPartsTest::labelIsTheHostWithoutItsPort()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, label);
+    TunnelConfig config;
+    config.server = server;
+    QCOMPARE(TunnelProvider::configLabel(config), label);
 }
 
 void TunnelPartsTest::statusTextFollowsTheState()
