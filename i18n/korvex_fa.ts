@@ -233,7 +233,7 @@
     </message>
     <message id="disableIPv6Desc">
         <source>SOCKS is IPv4-only; without this IPv6 leaks around the tunnel</source>
-        <translation>SOCKS فقط از IPv4 پشتیبانی می‌کند؛ بدون این گزینه، ترافیک IPv6 از کنار تونل نشت می‌کند</translation>
+        <translation>&#x200f;SOCKS فقط از IPv4 پشتیبانی می‌کند؛ بدون این گزینه، ترافیک IPv6 از کنار تونل نشت می‌کند</translation>
     </message>
     <message id="disableIPv6LockedHint">
         <source>Disconnect the tunnel to change this</source>
@@ -253,7 +253,7 @@
     </message>
     <message id="dnsAdguard">
         <source>AdGuard (94.140.14.14) — ads + trackers</source>
-        <translation>AdGuard (94.140.14.14) — تبلیغات و ردیاب‌ها</translation>
+        <translation>&#x200f;AdGuard (94.140.14.14) — تبلیغات و ردیاب‌ها</translation>
     </message>
     <message id="dnsCloudflare">
         <source>Cloudflare (1.1.1.1)</source>
@@ -277,7 +277,7 @@
     </message>
     <message id="dnsQuad9">
         <source>Quad9 (9.9.9.9) — malware filter</source>
-        <translation>Quad9 (9.9.9.9) — فیلتر بدافزار</translation>
+        <translation>&#x200f;Quad9 (9.9.9.9) — فیلتر بدافزار</translation>
     </message>
     <message id="fingerprintOverride">
         <source>TLS fingerprint</source>
@@ -313,7 +313,7 @@
     </message>
     <message id="killSwitchExplainTitle">
         <source>Kill switch is on</source>
-        <translation>Kill Switch روشن است</translation>
+        <translation>&#x200f;Kill Switch روشن است</translation>
     </message>
     <message id="killSwitchNotificationOff">
         <source>Protection: traffic blocked outside the tunnel</source>
@@ -357,7 +357,7 @@
     </message>
     <message id="systemKillSwitch">
         <source>System Kill Switch</source>
-        <translation>Kill Switch سیستمی</translation>
+        <translation>&#x200f;Kill Switch سیستمی</translation>
     </message>
     <message id="systemKillSwitchDesc">
         <source>pfctl firewall blocks all non-tunnel traffic (root required)</source>
@@ -405,7 +405,7 @@
     </message>
     <message id="helpDnsBody">
         <source>DNS turns names such as example.com into the addresses your computer connects to. While connected, these lookups go through the tunnel to the server you choose here.</source>
-        <translation>DNS نام‌هایی مانند example.com را به نشانی‌هایی تبدیل می‌کند که رایانهٔ شما به آن‌ها وصل می‌شود. در زمان اتصال، این درخواست‌ها از طریق تونل به سروری که اینجا انتخاب می‌کنید فرستاده می‌شوند.</translation>
+        <translation>&#x200f;DNS نام‌هایی مانند example.com را به نشانی‌هایی تبدیل می‌کند که رایانهٔ شما به آن‌ها وصل می‌شود. در زمان اتصال، این درخواست‌ها از طریق تونل به سروری که اینجا انتخاب می‌کنید فرستاده می‌شوند.</translation>
     </message>
     <message id="helpDnsWhen">
         <source>Change it if a site does not open, or to block ads or malware with a filtering provider.</source>
@@ -505,11 +505,11 @@
     </message>
     <message id="lockEnterPin">
         <source>Enter PIN</source>
-        <translation>PIN را وارد کنید</translation>
+        <translation>&#x200f;PIN را وارد کنید</translation>
     </message>
     <message id="lockForgotPin">
         <source>Forgot PIN?</source>
-        <translation>PIN را فراموش کرده‌اید؟</translation>
+        <translation>&#x200f;PIN را فراموش کرده‌اید؟</translation>
     </message>
     <message id="lockForgotPinBody">
         <source>This will sign you out and remove the PIN. You'll have to log back in to use the tunnel.</source>
@@ -537,7 +537,7 @@
     </message>
     <message id="lockPinChanged">
         <source>PIN updated</source>
-        <translation>PIN به‌روزرسانی شد</translation>
+        <translation>&#x200f;PIN به‌روزرسانی شد</translation>
     </message>
     <message id="lockPinBackspace">
         <source>Delete digit</source>
@@ -549,7 +549,7 @@
     </message>
     <message id="lockPinConfirmMismatch">
         <source>PINs don't match. Try again.</source>
-        <translation>PINها یکسان نیستند. دوباره تلاش کنید.</translation>
+        <translation>&#x200f;PINها یکسان نیستند. دوباره تلاش کنید.</translation>
     </message>
     <message id="lockPinConfirmTitle">
         <source>Confirm PIN</source>
@@ -557,7 +557,7 @@
     </message>
     <message id="lockPinFormatError">
         <source>PIN must be 4–6 digits.</source>
-        <translation>PIN باید ۴ تا ۶ رقم باشد.</translation>
+        <translation>&#x200f;PIN باید ۴ تا ۶ رقم باشد.</translation>
     </message>
     <message id="lockPinSetHint">
         <source>4 to 6 digits.</source>
@@ -605,7 +605,7 @@
     </message>
     <message id="lockWrongPin">
         <source>Wrong PIN</source>
-        <translation>PIN اشتباه است</translation>
+        <translation>&#x200f;PIN اشتباه است</translation>
     </message>
     <message id="logs">
         <source>Logs</source>
@@ -1010,7 +1010,7 @@ Account number: %1
 Passphrase: %2
 
 Keep this file safe. There is no recovery if you lose either value. Sign in via 'Sign in by passphrase' on the login screen.</source>
-        <translation>Korvex — حساب ناشناس
+        <translation>&#x200f;Korvex — حساب ناشناس
 
 شمارهٔ حساب: %1
 عبارت عبور: %2
@@ -1397,7 +1397,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     </message>
     <message id="wizardAutostartBody">
         <source>Korvex will run in the background and reconnect to your last server without you having to open it.</source>
-        <translation>Korvex در پس‌زمینه اجرا می‌شود و بدون اینکه لازم باشد آن را باز کنید، دوباره به آخرین سرور شما وصل می‌شود.</translation>
+        <translation>&#x200f;Korvex در پس‌زمینه اجرا می‌شود و بدون اینکه لازم باشد آن را باز کنید، دوباره به آخرین سرور شما وصل می‌شود.</translation>
     </message>
     <message id="wizardAutostartNo">
         <source>No — I'll launch it manually</source>
@@ -1405,7 +1405,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     </message>
     <message id="wizardAutostartTitle">
         <source>Launch Korvex when your computer starts?</source>
-        <translation>Korvex هنگام روشن شدن رایانه اجرا شود؟</translation>
+        <translation>&#x200f;Korvex هنگام روشن شدن رایانه اجرا شود؟</translation>
     </message>
     <message id="wizardAutostartYes">
         <source>Yes — launch at startup</source>
@@ -1421,23 +1421,23 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     </message>
     <message id="wizardDnsAdguard">
         <source>AdGuard — blocks ads and trackers</source>
-        <translation>AdGuard — تبلیغات و ردیاب‌ها را مسدود می‌کند</translation>
+        <translation>&#x200f;AdGuard — تبلیغات و ردیاب‌ها را مسدود می‌کند</translation>
     </message>
     <message id="wizardDnsBody">
         <source>DNS turns names into IP addresses. Different providers have different privacy and blocking behaviour. You can change this any time.</source>
-        <translation>DNS نام‌ها را به نشانی IP تبدیل می‌کند. سرویس‌دهنده‌های مختلف از نظر حریم خصوصی و مسدودسازی رفتار متفاوتی دارند. هر زمان بخواهید می‌توانید آن را تغییر دهید.</translation>
+        <translation>&#x200f;DNS نام‌ها را به نشانی IP تبدیل می‌کند. سرویس‌دهنده‌های مختلف از نظر حریم خصوصی و مسدودسازی رفتار متفاوتی دارند. هر زمان بخواهید می‌توانید آن را تغییر دهید.</translation>
     </message>
     <message id="wizardDnsCloudflare">
         <source>Cloudflare — fast, no logs</source>
-        <translation>Cloudflare — سریع و بدون ثبت گزارش</translation>
+        <translation>&#x200f;Cloudflare — سریع و بدون ثبت گزارش</translation>
     </message>
     <message id="wizardDnsGoogle">
         <source>Google — maximum compatibility</source>
-        <translation>Google — بیشترین سازگاری</translation>
+        <translation>&#x200f;Google — بیشترین سازگاری</translation>
     </message>
     <message id="wizardDnsQuad9">
         <source>Quad9 — blocks malware and phishing</source>
-        <translation>Quad9 — بدافزار و فیشینگ را مسدود می‌کند</translation>
+        <translation>&#x200f;Quad9 — بدافزار و فیشینگ را مسدود می‌کند</translation>
     </message>
     <message id="wizardDnsTitle">
         <source>Pick a DNS provider</source>
@@ -1469,7 +1469,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     </message>
     <message id="wizardRegionRestrictiveHint">
         <source>Enables System Kill Switch and disables IPv6 for extra leak protection.</source>
-        <translation>Kill Switch سیستمی را روشن و IPv6 را خاموش می‌کند تا از نشت بیشتر جلوگیری شود.</translation>
+        <translation>&#x200f;Kill Switch سیستمی را روشن و IPv6 را خاموش می‌کند تا از نشت بیشتر جلوگیری شود.</translation>
     </message>
     <message id="wizardRegionStandard">
         <source>Anywhere else</source>
