@@ -4,28 +4,14 @@
 #include "platform/store_error.h"
 #include "platform/user_presence.h"
 #include "util/clock.h"
+#include "util/failure_text.h"
 #include "util/log.h"
-
-#include <exception>
 
 namespace {
 
 void logLine(const QString &text)
 {
     Log::line(QStringLiteral("[lock] ") + text);
-}
-
-QString failureText(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const StoreError &error) {
-        return error.codeText() + QStringLiteral(" ") + error.message();
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
