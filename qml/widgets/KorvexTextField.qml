@@ -43,8 +43,10 @@ Column {
             readonly property bool floating: input.activeFocus || input.text.length > 0
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: input.leftPadding
-            anchors.rightMargin: input.rightPadding
+            // Mirroring swaps these anchors but not the field's paddings, so
+            // the margins swap back to keep the label over the text.
+            anchors.leftMargin: LayoutMirroring.enabled ? input.rightPadding : input.leftPadding
+            anchors.rightMargin: LayoutMirroring.enabled ? input.leftPadding : input.rightPadding
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             y: floating ? 6 : (input.height - height) / 2
