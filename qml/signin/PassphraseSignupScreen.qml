@@ -11,7 +11,7 @@ import Korvex.SignIn
 // once. The account model signs in with the new session before the pair is
 // shown, so this screen stays over the signed-in window until the user says
 // the pair is safe.
-PassphraseScreenFrame {
+ScreenFrame {
     id: screen
     objectName: "passphraseSignupScreen"
     title: qsTrId("passphraseSignupTitle")
