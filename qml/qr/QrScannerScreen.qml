@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtMultimedia
 import Korvex
 import Korvex.Widgets
 import Korvex.Qr
@@ -19,31 +20,40 @@ ScreenFrame {
 
     property alias mode: scanner.mode
     readonly property alias scanner: scanner
-    readonly property bool cameraShown: camera.available
+    // The camera exists only on a host that has one: a video output with
+    // nothing to show is not worth its cost, nor its teardown.
+    readonly property bool hasCamera: devices.videoInputs.length > 0
+    readonly property QrCameraView camera: cameraLoader.item as QrCameraView
+    readonly property bool cameraShown: camera !== null && camera.available
+
+    MediaDevices {
+        id: devices
+    }
 
     actions: [
         IconButton {
             objectName: "qrScanTorch"
-            visible: camera.torchSupported
+            readonly property bool on: screen.camera !== null && screen.camera.torchOn
+            visible: screen.cameraShown && screen.camera.torchSupported
             iconName: "torch"
-            iconColor: camera.torchOn ? KorvexTheme.primary : KorvexTheme.textOnSurface
-            tip: camera.torchOn ? qsTrId("scanQrTorchOff") : qsTrId("scanQrTorchOn")
-            onClicked: camera.torchOn = !camera.torchOn
+            iconColor: on ? KorvexTheme.primary : KorvexTheme.textOnSurface
+            tip: on ? qsTrId("scanQrTorchOff") : qsTrId("scanQrTorchOn")
+            onClicked: screen.camera.torchOn = !on
         },
         IconButton {
             objectName: "qrScanSwitchCamera"
-            visible: camera.canSwitch
+            visible: screen.cameraShown && screen.camera.canSwitch
             iconName: "camera-switch"
             iconColor: KorvexTheme.textOnSurface
             tip: qsTrId("scanQrSwitchCamera")
-            onClicked: camera.switchCamera()
+            onClicked: screen.camera.switchCamera()
         }
     ]
 
     QrScanner {
         id: scanner
         objectName: "qrScanner"
-        videoSink: camera.available ? camera.videoSink : null
+        videoSink: screen.cameraShown ? screen.camera.videoSink : null
         onAcceptedText: text => screen.closed(text)
         onNothingFound: screen.messages.show(qsTrId("scanQrNothingFound"))
         onUnreadableImage: screen.messages.show(qsTrId("scanQrUnreadableImage"))
@@ -106,9 +116,8 @@ ScreenFrame {
 
     // With a camera: the picture fills the screen under a square frame,
     // the other two ways on a strip below it.
-    Item {
+    overlay: Item {
         objectName: "qrScanCameraArea"
-        parent: screen.contentItem
         anchors.fill: parent
         visible: screen.cameraShown
         z: 1
@@ -122,9 +131,11 @@ ScreenFrame {
             color: "black"
             clip: true
 
-            QrCameraView {
-                id: camera
+            Loader {
+                id: cameraLoader
                 anchors.fill: parent
+                active: screen.hasCamera
+                sourceComponent: QrCameraView {}
             }
 
             Rectangle {

@@ -242,6 +242,9 @@ ScreenFrame {
             checked: screen.saved
             onToggled: screen.saved = checked
             Accessible.name: text
+            // Qt 6.4's accessible Toggle skips toggled(): act as a click does.
+            Accessible.onToggleAction: { savedBox.toggle(); savedBox.toggled() }
+            Accessible.onPressAction: { savedBox.toggle(); savedBox.toggled() }
             // The sentence is long in some languages: it wraps beside the box.
             contentItem: Text {
                 text: savedBox.text

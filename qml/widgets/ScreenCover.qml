@@ -36,8 +36,14 @@ Item {
         const screen = shown
         _resolve = null
         shown = null
-        if (screen)
+        if (screen) {
+            // Hidden and taken out first, as a Loader does: an item that
+            // leaves the scene while it is being destroyed has the
+            // accessibility layer read a half-destroyed object.
+            screen.visible = false
+            screen.parent = null
             screen.destroy()
+        }
         if (resolve)
             resolve(result)
     }

@@ -14,6 +14,9 @@ Page {
     readonly property alias messages: messages
     // Buttons at the end of the title line.
     property alias actions: actionRow.data
+    // What covers the whole content area instead of the centred column
+    // (a camera picture), above it.
+    property alias overlay: overlayArea.data
     property int columnWidth: 480
     // False while the back arrow would lose something (never here: the
     // screens decide by closing themselves).
@@ -72,6 +75,12 @@ Page {
             y: Math.max(16, (flick.contentHeight - implicitHeight) / 2 - 24)
             spacing: 16
         }
+    }
+
+    Item {
+        id: overlayArea
+        anchors.fill: parent
+        z: 1
     }
 
     TransientMessages {
