@@ -22,17 +22,10 @@ import tempfile
 import atspi_driver as d
 from test_e2e_first_session import check_no_secrets, expect
 from test_e2e_locations import dev
+from test_e2e_routing_policy import sign_out
 
 LINK_KEY = "e2e-link-key-7f3a9c51"
 SERVER_LINK = "korvex://e2e-user:%s@link.example.org:8443?tr=obfs" % LINK_KEY
-
-
-def sign_out(client):
-    client.press(client.find("Account", "push button"))
-    client.press(client.find("Sign out", "push button"))
-    client.find("Sign out?", "heading")
-    client.press(client.matching("Sign out", "push button", None)[-1])
-    client.find("Sign in", "push button", timeout=30)
 
 
 def create_passphrase_account(stack, client):
