@@ -52,6 +52,12 @@ std::optional<Sample> runOnce(const QString &client, const QString &home, int id
         QDir().mkpath(dir);
         env.insert(QString::fromLatin1(var), dir);
     }
+    // A runtime folder of its own, or each run would hand over to a client
+    // already running for this user and end at once.
+    const QString runtime = home + QStringLiteral("/XDG_RUNTIME_DIR");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;

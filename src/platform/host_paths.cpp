@@ -7,6 +7,7 @@ namespace {
 
 const QString kAppFolder = QStringLiteral("korvex");
 const QString kLogFileName = QStringLiteral("korvex.log");
+const QString kInstanceSocketName = QStringLiteral("korvex.socket");
 
 #ifdef Q_OS_WIN
 // %LOCALAPPDATA%: the log is large and tied to this machine, so it stays out of
@@ -57,4 +58,13 @@ QString HostPaths::downloadsDir()
 QString HostPaths::documentsDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString HostPaths::instanceSocket()
+{
+#ifdef Q_OS_WIN
+    return kAppFolder + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + kInstanceSocketName;
+#endif
 }

@@ -19,4 +19,8 @@ public:
     static QString logFile();
     static QString downloadsDir();
     static QString documentsDir();
+    // Where the running client listens for a second launch: a socket in the
+    // user's runtime folder (which Qt checks is the user's own, mode 0700) on
+    // Linux, a pipe named after the user on Windows.
+    static QString instanceSocket();
 };

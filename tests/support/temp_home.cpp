@@ -1,6 +1,7 @@
 #include "support/temp_home.h"
 
 #include <QDir>
+#include <QFile>
 
 TempHome::TempHome()
 {
@@ -9,8 +10,13 @@ TempHome::TempHome()
     _set("XDG_DATA_HOME", dataDir());
     _set("XDG_STATE_HOME", stateDir());
     _set("XDG_CACHE_HOME", cacheDir());
-    for (const QString &dir : {configDir(), dataDir(), stateDir(), cacheDir()})
+    // Each home is a session of its own: clients started in two homes at once
+    // must not find each other's instance socket.
+    const QString runtimeDir = path() + QStringLiteral("/run");
+    _set("XDG_RUNTIME_DIR", runtimeDir);
+    for (const QString &dir : {configDir(), dataDir(), stateDir(), cacheDir(), runtimeDir})
         QDir().mkpath(dir);
+    QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TempHome::~TempHome()
