@@ -2023,5 +2023,25 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>QR code for signing in this device</source>
         <translation>QR code for signing in this device</translation>
     </message>
+    <message id="linkImportTitle">
+        <source>Add this server?</source>
+        <translation>Add this server?</translation>
+    </message>
+    <message id="linkImportBody">
+        <source>A link opened on this computer asks to add a server. Add it only if you trust where the link came from.</source>
+        <translation>A link opened on this computer asks to add a server. Add it only if you trust where the link came from.</translation>
+    </message>
+    <message id="linkImportConfirm">
+        <source>Add server</source>
+        <translation>Add server</translation>
+    </message>
+    <message id="linkImportSuccess">
+        <source>Server added from link</source>
+        <translation>Server added from link</translation>
+    </message>
+    <message id="linkInvalid">
+        <source>Not a valid Korvex link</source>
+        <translation>Not a valid Korvex link</translation>
+    </message>
 </context>
 </TS>

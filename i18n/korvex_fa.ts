@@ -2013,5 +2013,25 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>QR code for signing in this device</source>
         <translation>کد QR برای ورود این دستگاه</translation>
     </message>
+    <message id="linkImportTitle">
+        <source>Add this server?</source>
+        <translation>این سرور افزوده شود؟</translation>
+    </message>
+    <message id="linkImportBody">
+        <source>A link opened on this computer asks to add a server. Add it only if you trust where the link came from.</source>
+        <translation>پیوندی که روی این رایانه باز شد می‌خواهد یک سرور بیفزاید. فقط اگر به منبع پیوند اعتماد دارید آن را بیفزایید.</translation>
+    </message>
+    <message id="linkImportConfirm">
+        <source>Add server</source>
+        <translation>افزودن سرور</translation>
+    </message>
+    <message id="linkImportSuccess">
+        <source>Server added from link</source>
+        <translation>سرور از پیوند افزوده شد</translation>
+    </message>
+    <message id="linkInvalid">
+        <source>Not a valid Korvex link</source>
+        <translation>پیوند معتبر Korvex نیست</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,25 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>QR code for signing in this device</source>
         <translation>Осы құрылғыға кіруге арналған QR-код</translation>
     </message>
+    <message id="linkImportTitle">
+        <source>Add this server?</source>
+        <translation>Бұл серверді қосу керек пе?</translation>
+    </message>
+    <message id="linkImportBody">
+        <source>A link opened on this computer asks to add a server. Add it only if you trust where the link came from.</source>
+        <translation>Осы компьютерде ашылған сілтеме серверді қосуды ұсынады. Сілтеменің көзіне сенсеңіз ғана қосыңыз.</translation>
+    </message>
+    <message id="linkImportConfirm">
+        <source>Add server</source>
+        <translation>Серверді қосу</translation>
+    </message>
+    <message id="linkImportSuccess">
+        <source>Server added from link</source>
+        <translation>Сервер сілтеме арқылы қосылды</translation>
+    </message>
+    <message id="linkInvalid">
+        <source>Not a valid Korvex link</source>
+        <translation>Жарамды Korvex сілтемесі емес</translation>
+    </message>
 </context>
 </TS>

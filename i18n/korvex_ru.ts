@@ -2033,5 +2033,25 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>QR code for signing in this device</source>
         <translation>QR-код для входа на этом устройстве</translation>
     </message>
+    <message id="linkImportTitle">
+        <source>Add this server?</source>
+        <translation>Добавить этот сервер?</translation>
+    </message>
+    <message id="linkImportBody">
+        <source>A link opened on this computer asks to add a server. Add it only if you trust where the link came from.</source>
+        <translation>Ссылка, открытая на этом компьютере, предлагает добавить сервер. Добавляйте его, только если доверяете источнику ссылки.</translation>
+    </message>
+    <message id="linkImportConfirm">
+        <source>Add server</source>
+        <translation>Добавить сервер</translation>
+    </message>
+    <message id="linkImportSuccess">
+        <source>Server added from link</source>
+        <translation>Сервер добавлен по ссылке</translation>
+    </message>
+    <message id="linkInvalid">
+        <source>Not a valid Korvex link</source>
+        <translation>Недействительная ссылка Korvex</translation>
+    </message>
 </context>
 </TS>

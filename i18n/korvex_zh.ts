@@ -2013,5 +2013,25 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>QR code for signing in this device</source>
         <translation>用于登录此设备的二维码</translation>
     </message>
+    <message id="linkImportTitle">
+        <source>Add this server?</source>
+        <translation>添加此服务器？</translation>
+    </message>
+    <message id="linkImportBody">
+        <source>A link opened on this computer asks to add a server. Add it only if you trust where the link came from.</source>
+        <translation>在此电脑上打开的链接请求添加一台服务器。仅在您信任该链接来源时添加。</translation>
+    </message>
+    <message id="linkImportConfirm">
+        <source>Add server</source>
+        <translation>添加服务器</translation>
+    </message>
+    <message id="linkImportSuccess">
+        <source>Server added from link</source>
+        <translation>已通过链接添加服务器</translation>
+    </message>
+    <message id="linkInvalid">
+        <source>Not a valid Korvex link</source>
+        <translation>不是有效的 Korvex 链接</translation>
+    </message>
 </context>
 </TS>

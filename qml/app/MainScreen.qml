@@ -32,6 +32,18 @@ Item {
     // A new session (after a sign-in) starts on the connect page.
     Component.onDestruction: Navigation.reset()
 
+    // The connect page asks about links the desktop opened the client with;
+    // it must be the page shown for that.
+    function showWaitingLinks() {
+        if (LinkInbox.pending)
+            Navigation.goTo(Navigation.Connect)
+    }
+
+    Connections {
+        target: LinkInbox
+        function onPendingChanged() { screen.showWaitingLinks() }
+    }
+
     function icon(name) {
         return "qrc:/qt/qml/Korvex/icons/" + name + ".svg"
     }
@@ -52,7 +64,10 @@ Item {
         TunnelProvider.setBiometricConnectReason(qsTrId("biometricConnectReason"))
     }
 
-    Component.onCompleted: pushTunnelTexts()
+    Component.onCompleted: {
+        pushTunnelTexts()
+        showWaitingLinks()
+    }
     // Re-evaluated whenever the engine is retranslated.
     readonly property string languageProbe: qsTrId("connecting") + LocaleProvider.locale
     onLanguageProbeChanged: pushTunnelTexts()

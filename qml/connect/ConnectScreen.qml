@@ -54,30 +54,56 @@ Item {
     function scanQr() {
         // qmllint disable unqualified
         cover.open(scannerScreen, { mode: QrScanner.Either }).then(text => {
-            if (!page || !text)
-                return
-            const found = QrImport.read(text)
-            switch (found.kind) {
-            case QrImport.LoginCode:
-                page.approveSignIn(found.nonce)
-                break
-            case QrImport.ServerLink:
-                TunnelProvider.addConfig(found.config).then(() => {
-                    if (page)
-                        messages.show(qsTrId("scanQrSuccess"))
-                }, error => {
-                    if (page)
-                        messages.show(qsTrId("scanQrInvalid") + ": " + error)
-                })
-                break
-            case QrImport.OtherCode:
-                messages.show(qsTrId("scanQrInvalid"))
-                break
-            default:
-                messages.show(qsTrId("scanQrInvalid") + ": " + found.error)
-            }
+            if (page && text)
+                page.openCode(text, false)
         })
         // qmllint enable unqualified
+    }
+
+    // Takes the next link the desktop opened the client with, once no other
+    // screen covers the page, and asks about it like a scanned code.
+    function openNextLink() {
+        if (cover.shown === null && LinkInbox.pending)
+            openCode(LinkInbox.take(), true)
+    }
+
+    // A code from outside (a link opened on the desktop) adds its server only
+    // once the user confirms it here; a scanned one was the user's own doing.
+    function openCode(text, fromOutside) {
+        // qmllint disable unqualified
+        const found = QrImport.read(text)
+        const invalid = fromOutside ? qsTrId("linkInvalid") : qsTrId("scanQrInvalid")
+        switch (found.kind) {
+        case QrImport.LoginCode:
+            page.approveSignIn(found.nonce)
+            break
+        case QrImport.ServerLink:
+            if (!fromOutside) {
+                page.importServer(found.config, qsTrId("scanQrSuccess"), invalid)
+                break
+            }
+            cover.open(linkImportScreen, { server: found.config.server }).then(confirmed => {
+                if (page && confirmed === true)
+                    page.importServer(found.config, qsTrId("linkImportSuccess"), invalid)
+            })
+            break
+        case QrImport.OtherCode:
+            messages.show(invalid)
+            break
+        default:
+            messages.show(invalid + ": " + found.error)
+        }
+        // qmllint enable unqualified
+    }
+
+    function importServer(config, success, invalid) {
+        TunnelProvider.addConfig(config).then(() => {
+            if (page)
+                messages.show(success)
+        }, error => {
+            if (page)
+                messages.show(invalid + ": " + error)
+        })
     }
 
     function approveSignIn(nonce) {
@@ -93,6 +119,27 @@ Item {
 
     ScreenCover {
         id: cover
+        onShownChanged: nextLink.restart()
+    }
+
+    // Once a closing screen has gone and handed back its answer, not while
+    // the cover is still busy with it.
+    Timer {
+        id: nextLink
+        interval: 0
+        onTriggered: page.openNextLink()
+    }
+
+    Connections {
+        target: LinkInbox
+        function onPendingChanged() { page.openNextLink() }
+    }
+
+    Component.onCompleted: openNextLink()
+
+    Component {
+        id: linkImportScreen
+        LinkImportConfirmScreen {}
     }
 
     Component {

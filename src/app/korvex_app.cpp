@@ -18,6 +18,7 @@
 #include "platform/window_chrome.h"
 #include "policy/policy_provider.h"
 #include "shell/catalog_loader.h"
+#include "shell/link_inbox.h"
 #include "shell/locale_provider.h"
 #include "shell/secret_field_guard.h"
 #include "shell/theme_provider.h"
@@ -79,11 +80,12 @@ QUrl rootQmlUrl()
 
 } // namespace
 
-KorvexApp::KorvexApp(KorvexBridge &bridge, QObject *parent)
+KorvexApp::KorvexApp(KorvexBridge &bridge, LinkInbox &links, QObject *parent)
     : QObject(parent)
     , _bridge(bridge)
     , _registry(new ModelRegistry(&_engine))
 {
+    _registry->provide(&links);
     _loadFonts();
     _openStores();
     _composeTunnel();
@@ -171,6 +173,17 @@ QQuickWindow *KorvexApp::window() const
 {
     const auto roots = _engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+void KorvexApp::raise()
+{
+    QQuickWindow *shown = window();
+    if (!shown)
+        return;
+    shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
+    shown->show();
+    shown->raise();
+    shown->requestActivate();
 }
 
 ModelRegistry &KorvexApp::registry() const

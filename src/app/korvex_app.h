@@ -12,6 +12,7 @@ class CatalogLoader;
 class DataProtection;
 class DeviceIdService;
 class KorvexBridge;
+class LinkInbox;
 class LocaleProvider;
 class LockProvider;
 class ModelRegistry;
@@ -32,12 +33,16 @@ class KorvexApp : public QObject
     Q_OBJECT
 
 public:
-    explicit KorvexApp(KorvexBridge &bridge, QObject *parent = nullptr);
+    // links: the links the desktop opened the client with, now and later.
+    KorvexApp(KorvexBridge &bridge, LinkInbox &links, QObject *parent = nullptr);
     ~KorvexApp() override;
 
     // Loads the root window; false when the QML could not be built.
     bool show();
     QQuickWindow *window() const;
+    // Brings the window to the front, from wherever it was: a later launch
+    // asked for it.
+    void raise();
     ModelRegistry &registry() const;
 
 protected:

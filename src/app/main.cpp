@@ -6,10 +6,14 @@
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
 #include "korvex_qml_modules.h"
+#include "platform/host_paths.h"
+#include "platform/single_instance.h"
 #include "shell/application_exit.h"
 #include "shell/first_frame_watcher.h"
+#include "shell/link_inbox.h"
 #include "shell/scene_graph_choice.h"
 #include "shell/user_agent.h"
+#include "util/log.h"
 
 #include <QCommandLineParser>
 #include <QCoroTask>
@@ -22,8 +26,9 @@
 
 namespace {
 
-// The command line; sceneGraph receives "software", "hardware" or "".
-FirstFrameWatcher::Options parseOptions(const QCoreApplication &app, QString &sceneGraph)
+// The command line; sceneGraph receives "software", "hardware" or "", links
+// the links the desktop opened the client with.
+FirstFrameWatcher::Options parseOptions(const QCoreApplication &app, QString &sceneGraph, QStringList &links)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Korvex desktop VPN client"));
@@ -40,12 +45,16 @@ FirstFrameWatcher::Options parseOptions(const QCoreApplication &app, QString &sc
                        "when the host's OpenGL is only a software rasteriser)."),
         QStringLiteral("kind"));
     parser.addOptions({screenshot, quit, renderer});
+    parser.addPositionalArgument(QStringLiteral("link"),
+                                 QStringLiteral("A korvex:// server link or korvex-login:// sign-in link to open."),
+                                 QStringLiteral("[link...]"));
     parser.process(app);
     sceneGraph = parser.value(renderer);
+    links = parser.positionalArguments();
     return {parser.value(screenshot), parser.isSet(quit)};
 }
 
-QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, std::unique_ptr<KorvexApp> &root,
+QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, LinkInbox &links, std::unique_ptr<KorvexApp> &root,
                           const QElapsedTimer &sinceStart, FirstFrameWatcher::Options options,
                           std::optional<SceneGraphChoice::Backend> sceneGraph)
 {
@@ -63,7 +72,7 @@ QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, std::unique_ptr<
         sceneGraph = SceneGraphChoice::fromRenderer(renderer);
     }
     SceneGraphChoice::apply(*sceneGraph);
-    root = std::make_unique<KorvexApp>(bridge);
+    root = std::make_unique<KorvexApp>(bridge, links);
     if (!root->show()) {
         ApplicationExit::request(1);
         co_return;
@@ -85,13 +94,30 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(SceneGraphChoice::probeArgument))
         return SceneGraphChoice::printOpenGlRenderer();
     QString sceneGraph;
-    const FirstFrameWatcher::Options options = parseOptions(app, sceneGraph);
+    QStringList links;
+    const FirstFrameWatcher::Options options = parseOptions(app, sceneGraph, links);
+
+    // A client of this user runs already: it takes the links and shows
+    // itself, and this launch has nothing left to do.
+    SingleInstance instance({HostPaths::instanceSocket()});
+    if (instance.start(links) == SingleInstance::Start::HandedOver) {
+        Log::line(QStringLiteral("[korvex] handed over to the client already running"));
+        return 0;
+    }
+    LinkInbox inbox;
+    inbox.receive(links);
 
     KorvexFFI ffi;
     KorvexBridge bridge(ffi);
     std::unique_ptr<KorvexApp> root;
+    // Launches during the start-up leave their links to wait for the window.
+    QObject::connect(&instance, &SingleInstance::activated, &inbox, [&inbox, &root](const QStringList &handed) {
+        inbox.receive(handed);
+        if (root)
+            root->raise();
+    });
     QCoro::Task<void> startup =
-        startUp(ffi, bridge, root, sinceStart, options,
+        startUp(ffi, bridge, inbox, root, sinceStart, options,
                 SceneGraphChoice::explicitChoice(sceneGraph, QProcessEnvironment::systemEnvironment()));
     return app.exec();
 }

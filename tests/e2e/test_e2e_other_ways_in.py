@@ -84,6 +84,9 @@ def second_client(stack):
                           ("XDG_STATE_HOME", ".local/state"), ("XDG_CACHE_HOME", ".cache")):
         env[variable] = os.path.join(home, sub)
         os.makedirs(env[variable], exist_ok=True)
+    # Another device is another session too: in this one's runtime folder it
+    # would find the first client running and hand over to it.
+    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="second-", dir=os.environ["XDG_RUNTIME_DIR"])
     return stack.start_client(env=env)
 
 

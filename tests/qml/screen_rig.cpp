@@ -6,6 +6,7 @@
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
 #include "shell/catalog_loader.h"
+#include "shell/link_inbox.h"
 #include "shell/locale_provider.h"
 #include "app/model_registry.h"
 #include "lock/lock_provider.h"
@@ -92,6 +93,7 @@ struct ScreenRig::Parts
     ScriptedResponse qrApproveAnswer = ScriptedResponse::json(200, "{}");
     int qrStarts = 0;
     QList<QByteArray> qrApproveBodies;
+    LinkInbox links;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -218,6 +220,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(_parts->policy.get());
     registry->provide(&_parts->lock);
     registry->provide(_parts->updates.get());
+    registry->provide(&_parts->links);
 }
 
 LockProvider &ScreenRig::lock()
@@ -714,4 +717,9 @@ bool ScreenRig::showLocations(const QString &plan)
         {{"country", "de"}, {"city", "Frankfurt"}, {"server", "de-2"}}));
     awaitTask(_parts->account->ensureLocations(true));
     return true;
+}
+
+void ScreenRig::openLinks(const QStringList &links)
+{
+    _parts->links.receive(links);
 }

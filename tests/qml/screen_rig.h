@@ -86,6 +86,9 @@ public:
     // The policy model's polling period in whole seconds; 0 while none runs.
     Q_INVOKABLE int policyPollSeconds() const;
 
+    // Links the desktop opened the client with, as a later launch hands them over.
+    Q_INVOKABLE void openLinks(const QStringList &links);
+
     // Signed in with this profile (JSON of /v1/me); the config answers
     // as set below. False when the sign-in did not succeed.
     Q_INVOKABLE bool signIn(const QString &profileJson);

@@ -284,4 +284,82 @@ TestCase {
         tryCompare(page.messages, "text", qsTrId("qrApproveSuccess"))
         compare(page.cover.shown, null)
     }
+
+    // ---- Links the desktop opened the client with ----
+
+    function test_aServerLinkFromOutsideAddsNothingUnconfirmed_data() {
+        return [
+            { tag: "cancelled", button: "linkImportCancel", added: 0, message: "" },
+            { tag: "confirmed", button: "linkImportConfirm", added: 1, message: "linkImportSuccess" }
+        ]
+    }
+
+    function test_aServerLinkFromOutsideAddsNothingUnconfirmed(data) {
+        Rig.signOut()
+        const before = TunnelProvider.configs.count
+        const page = settled(connectScreen)
+        Rig.openLinks([serverLink])
+        tryVerify(() => page.cover.shown !== null && page.cover.shown.objectName === "linkImportConfirmScreen")
+        const confirm = page.cover.shown
+        compare(Find.named(confirm, "linkImportServer").text, "vpn7.example.org:8443")
+        // The key in the link is never shown.
+        verify(!findText(confirm, "s3cret"))
+        wait(0)
+        compare(TunnelProvider.configs.count, before)
+        waitForRendering(confirm)
+        mouseClick(Find.named(confirm, data.button))
+        compare(page.cover.shown, null)
+        tryCompare(TunnelProvider.configs, "count", before + data.added)
+        if (data.message)
+            tryCompare(page.messages, "text", qsTrId(data.message))
+    }
+
+    function test_linksFromOutsideGoThroughTheCodeChecks_data() {
+        return [
+            { tag: "server link without a host", text: "korvex://user:key@:443", signedIn: false,
+              message: () => qsTrId("linkInvalid") + ": The link names no server host", opens: "" },
+            { tag: "sign-in link without a code", text: "korvex-login://?n=", signedIn: false,
+              message: () => qsTrId("linkInvalid"), opens: "" },
+            { tag: "sign-in code, signed out", text: loginLink, signedIn: false,
+              message: () => qsTrId("qrApproveNeedLogin"), opens: "" },
+            { tag: "sign-in code, signed in: asks before approving", text: loginLink, signedIn: true,
+              message: () => "", opens: "qrApproveConfirmScreen" }
+        ]
+    }
+
+    function test_linksFromOutsideGoThroughTheCodeChecks(data) {
+        if (data.signedIn)
+            verify(Rig.signIn('{"account_id":"acc-qr"}'))
+        else
+            Rig.signOut()
+        const before = TunnelProvider.configs.count
+        const approvals = Rig.qrApproveBodies().length
+        const page = settled(connectScreen)
+        Rig.openLinks([data.text])
+        if (data.opens.length > 0) {
+            tryVerify(() => page.cover.shown !== null && page.cover.shown.objectName === data.opens)
+            compare(page.cover.shown.nonce, "a+b/c")
+            compare(Rig.qrApproveBodies().length, approvals)
+            page.cover.shown.closed(false)
+        } else {
+            tryCompare(page.messages, "text", data.message())
+            compare(page.cover.shown, null)
+        }
+        compare(TunnelProvider.configs.count, before)
+    }
+
+    // Links that arrived before the page existed, or while another screen
+    // covered it, are asked about one after another.
+    function test_waitingLinksAreAskedAboutInTurn() {
+        Rig.signOut()
+        Rig.openLinks([serverLink, "korvex://user-8:key8@vpn8.example.org:443?tr=obfs"])
+        const page = settled(connectScreen)
+        tryVerify(() => page.cover.shown !== null && page.cover.shown.objectName === "linkImportConfirmScreen")
+        compare(page.cover.shown.server, "vpn7.example.org:8443")
+        page.cover.shown.closed(false)
+        tryVerify(() => page.cover.shown !== null && page.cover.shown.server === "vpn8.example.org:443")
+        page.cover.shown.closed(false)
+        compare(page.cover.shown, null)
+        verify(!LinkInbox.pending)
+    }
 }

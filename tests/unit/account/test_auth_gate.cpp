@@ -9,6 +9,7 @@
 #include "engine/korvex_bridge.h"
 #include "lock/lock_provider.h"
 #include "platform/unavailable_user_presence.h"
+#include "shell/link_inbox.h"
 #include "shell/locale_provider.h"
 #include "shell/theme_provider.h"
 #include "support/await_task.h"
@@ -111,6 +112,8 @@ private slots:
         _updates = std::make_unique<UpdateProvider>(UpdateProvider::Environment{
             *_prefs, Clock::system(), "1.0.0", "linux", "korvex-linux/test", {}});
         registry->provide(_updates.get());
+        // The connect page asks about links the desktop opened it with.
+        registry->provide(&_links);
     }
 
     void cleanup()
@@ -288,6 +291,7 @@ private:
     UnavailableUserPresence _presence;
     std::unique_ptr<LockProvider> _lock;
     std::unique_ptr<UpdateProvider> _updates;
+    LinkInbox _links;
     std::unique_ptr<QQmlEngine> _engineQml;
     std::unique_ptr<QQuickItem> _gate;
 };
