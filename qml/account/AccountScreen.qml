@@ -55,6 +55,11 @@ Item {
                 onCopied: messages.show(qsTrId("copied"), 4000)
             }
 
+            AccountSupportCard {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+            }
+
             AccountActionsCard {
                 Layout.fillWidth: true
                 Layout.topMargin: 12

@@ -22,16 +22,21 @@ StackView {
         case Navigation.RoutingRules: return routingRules
         case Navigation.SecuritySettings: return securitySettings
         case Navigation.Logs: return logs
+        case Navigation.Support: return support
+        case Navigation.SupportTickets: return supportTickets
+        case Navigation.TicketThread: return ticketThread
+        case Navigation.Licenses: return licenses
+        case Navigation.LicenseText: return licenseText
         default: return null
         }
     }
 
     Connections {
         target: Navigation
-        function onPushed(screen) {
+        function onPushed(screen, properties) {
             const shown = stack.component(screen)
             if (shown)
-                stack.push(shown)
+                stack.push(shown, properties)
         }
         // A stack never pops its last item by itself.
         function onPopped() {
@@ -69,5 +74,30 @@ StackView {
     Component {
         id: logs
         LogScreen {}
+    }
+
+    Component {
+        id: support
+        SupportScreen {}
+    }
+
+    Component {
+        id: supportTickets
+        SupportTicketsScreen {}
+    }
+
+    Component {
+        id: ticketThread
+        TicketThreadScreen {}
+    }
+
+    Component {
+        id: licenses
+        LicensesScreen {}
+    }
+
+    Component {
+        id: licenseText
+        LicenseTextScreen {}
     }
 }

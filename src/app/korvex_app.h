@@ -19,6 +19,7 @@ class PolicyProvider;
 class PreferenceStore;
 class SecureStore;
 class SplitTunnelProvider;
+class SupportProvider;
 class ThemeProvider;
 class TunnelProvider;
 class UpdateProvider;
@@ -53,6 +54,7 @@ private:
     AccountProvider *_createAccountProvider();
     PolicyProvider *_createPolicyProvider();
     UpdateProvider *_createUpdateProvider();
+    SupportProvider *_createSupportProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 
