@@ -22,18 +22,10 @@ RowLayout {
         page: header.page
         view: header.page.StackView.view
     }
-    Label {
+    PageTitle {
         Layout.fillWidth: true
         Layout.leftMargin: back.visible ? 0 : 16
         text: header.title
-        elide: Text.ElideRight
-        color: KorvexTheme.textOnSurface
-        font.family: KorvexTheme.fontFamily
-        font.pixelSize: KorvexTheme.titleSize
-        font.weight: KorvexTheme.titleWeight
-        font.letterSpacing: KorvexTheme.titleLetterSpacing
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     RowLayout {
         id: trailing
