@@ -42,18 +42,24 @@ Page {
         model: LicenseListModel {}
         ScrollBar.vertical: ScrollBar {}
 
-        header: Text {
-            objectName: "licensesVersion"
+        header: Item {
             width: ListView.view.width
-            leftPadding: 24
-            rightPadding: 24
-            bottomPadding: 12
-            // The product's own name and version, as the version row shows it.
-            text: "Korvex " + AppVersion.version
-            horizontalAlignment: Text.AlignLeft
-            color: KorvexTheme.textOnSurfaceVariant
-            font.family: KorvexTheme.fontFamily
-            font.pixelSize: KorvexTheme.bodySize
+            height: version.implicitHeight
+            Text {
+                id: version
+                objectName: "licensesVersion"
+                width: Math.min(parent.width - 32, 720)
+                x: (parent.width - width) / 2
+                leftPadding: 16
+                rightPadding: 16
+                bottomPadding: 12
+                // The product's own name and version, as the version row shows it.
+                text: "Korvex " + AppVersion.version
+                horizontalAlignment: Text.AlignLeft
+                color: KorvexTheme.textOnSurfaceVariant
+                font.family: KorvexTheme.fontFamily
+                font.pixelSize: KorvexTheme.bodySize
+            }
         }
 
         delegate: SettingLinkRow {

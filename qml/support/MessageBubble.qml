@@ -21,11 +21,20 @@ Item {
     Accessible.name: authorText + ": " + body
     Accessible.description: age
 
+    // The body's width unwrapped (its longest line), which a wrapping text
+    // cannot tell by itself.
+    TextMetrics {
+        id: longestLine
+        font: text.font
+        text: bubble.body.split("\n").reduce((a, b) => a.length >= b.length ? a : b, "")
+    }
+
     Rectangle {
         id: frame
         anchors.right: bubble.own ? parent.right : undefined
         anchors.left: bubble.own ? undefined : parent.left
-        width: Math.min(bubble.availableWidth * 0.82, Math.max(labels.implicitWidth, text.implicitWidth) + 28)
+        width: Math.min(bubble.availableWidth * 0.82,
+                        Math.max(labels.implicitWidth, longestLine.advanceWidth + 4) + 28)
         height: column.implicitHeight + 20
         radius: 12
         color: bubble.own ? KorvexTheme.primaryContainer

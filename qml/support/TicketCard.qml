@@ -15,7 +15,10 @@ AbstractButton {
     required property string statusText
     required property string age
 
-    implicitHeight: contentItem.implicitHeight + 28
+    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+    padding: 14
+    leftPadding: 12
+    rightPadding: 16
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -35,25 +38,32 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 14
 
-        Rectangle {
-            Layout.leftMargin: 16
+        // A column of its own width, so that the subjects line up whatever
+        // the number's length.
+        Item {
             Layout.alignment: Qt.AlignTop
-            implicitWidth: Math.max(44, children[0].implicitWidth + 14)
+            implicitWidth: 64
             implicitHeight: 44
-            radius: 22
-            color: KorvexTheme.primaryContainer
-            Text {
+            Rectangle {
                 anchors.centerIn: parent
-                text: "#" + card.number
-                color: KorvexTheme.textOnPrimaryContainer
-                font.family: KorvexTheme.fontFamily
-                font.pixelSize: KorvexTheme.smallSize
-                font.weight: Font.Bold
+                width: Math.max(44, children[0].implicitWidth + 16)
+                height: 44
+                radius: 22
+                color: KorvexTheme.primaryContainer
+                Text {
+                    anchors.centerIn: parent
+                    text: "#" + card.number
+                    color: KorvexTheme.textOnPrimaryContainer
+                    font.family: KorvexTheme.fontFamily
+                    font.pixelSize: KorvexTheme.smallSize
+                    font.weight: Font.Bold
+                }
             }
         }
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
             spacing: 6
             Text {
                 Layout.fillWidth: true
@@ -74,8 +84,8 @@ AbstractButton {
         }
 
         Text {
-            Layout.rightMargin: 16
             Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 2
             visible: card.age.length > 0
             text: card.age
             color: KorvexTheme.textOnSurfaceVariant

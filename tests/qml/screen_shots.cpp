@@ -107,13 +107,13 @@ void call(QQuickWindow &window, const char *name, const char *method, const QVar
 }
 
 // Pushes a screen the way the app's screens do.
-void push(QQuickWindow &window, Navigation::Screen screen)
+void push(QQuickWindow &window, Navigation::Screen screen, const QVariantMap &properties = {})
 {
     QQmlEngine *engine = qmlEngine(&window);
     auto *navigation = engine ? engine->singletonInstance<Navigation *>(qmlTypeId("Korvex", 1, 0, "Navigation"))
                               : nullptr;
     if (navigation)
-        navigation->push(screen);
+        navigation->pushWith(screen, properties);
     else
         std::fprintf(stderr, "shots: no navigation\n");
 }
@@ -307,6 +307,52 @@ int main(int argc, char **argv)
         rig.answerPresence(true, true);
     };
 
+    // The support form (fresh and refusing a short description), the ticket
+    // list full, empty and failed, a conversation open and closed, and the
+    // licences.
+    const auto shootSupport = [&](const QString &suffix) {
+        const QString s = u'-' + suffix;
+        const QString main = QStringLiteral("main");
+        shoot(QStringLiteral("account-support") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { scrollToEnd(w, "accountScroller"); });
+        shoot(QStringLiteral("support-form") + s, main, 2, 1100, 820,
+              [](QQuickWindow &w) { push(w, Navigation::Support); });
+        shoot(QStringLiteral("support-form-short") + s, main, 2, 420, 820, [](QQuickWindow &w) {
+            push(w, Navigation::Support);
+            QTest::qWait(300);
+            if (QObject *screen = named(w, "supportScreen")) {
+                screen->property("description").value<QObject *>()->setProperty("text", QStringLiteral("VPN"));
+                QMetaObject::invokeMethod(screen, "submit");
+            }
+        });
+        rig.showSupportTickets();
+        shoot(QStringLiteral("support-tickets") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        shoot(QStringLiteral("support-tickets-narrow") + s, main, 2, 420, 760,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        shoot(QStringLiteral("support-thread") + s, main, 2, 1100, 760, [](QQuickWindow &w) {
+            push(w, Navigation::TicketThread, {{QStringLiteral("ticketId"), QStringLiteral("t-1")}});
+        });
+        shoot(QStringLiteral("support-thread-narrow") + s, main, 2, 420, 760, [](QQuickWindow &w) {
+            push(w, Navigation::TicketThread, {{QStringLiteral("ticketId"), QStringLiteral("t-1")}});
+        });
+        rig.answerThread(200, QStringLiteral(R"({"ticket":{"id":"t-2","number":998,"subject":"[Other] Kazakh translation","status":"closed"},"messages":[]})"));
+        shoot(QStringLiteral("support-thread-closed") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::TicketThread, {{QStringLiteral("ticketId"), QStringLiteral("t-2")}});
+        });
+        rig.answerTickets(200, QStringLiteral(R"({"tickets":[]})"));
+        shoot(QStringLiteral("support-tickets-empty") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        rig.answerTickets(503, QStringLiteral("{}"));
+        shoot(QStringLiteral("support-tickets-error") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        shoot(QStringLiteral("licenses") + s, main, 3, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::Licenses); });
+        shoot(QStringLiteral("license-text") + s, main, 3, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::LicenseText, {{QStringLiteral("row"), 0}});
+        });
+    };
+
     // The passphrase screens: sign-in with an error left over, sign-up's
     // introduction, and the disclosure of a new pair.
     const auto showPair = [](QQuickWindow &w) {
@@ -376,6 +422,7 @@ int main(int argc, char **argv)
         rig.showDisconnected();
         shootSettings(theme);
         shootLock(theme);
+        shootSupport(theme);
     }
 
     rig.setTheme(QStringLiteral("dark"));
@@ -406,6 +453,7 @@ int main(int argc, char **argv)
         rig.showDisconnected();
         shootSettings(language);
         shootLock(language);
+        shootSupport(language);
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
         shootPassphrase(language);
