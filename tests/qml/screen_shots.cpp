@@ -3,6 +3,7 @@
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
 #include "korvex_qml_modules.h"
 #include "screen_rig.h"
+#include "account/account_provider.h"
 #include "lock/lock_provider.h"
 #include "shell/navigation.h"
 
@@ -312,6 +313,9 @@ int main(int argc, char **argv)
     // licences.
     const auto shootSupport = [&](const QString &suffix) {
         const QString s = u'-' + suffix;
+        // The screens of a signed-in account, whatever the tour did before.
+        if (!rig.account().signedIn() && !rig.showLocations(QStringLiteral("pro")))
+            ++failures;
         const QString main = QStringLiteral("main");
         shoot(QStringLiteral("account-support") + s, main, 2, 1100, 720,
               [](QQuickWindow &w) { scrollToEnd(w, "accountScroller"); });
