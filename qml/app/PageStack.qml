@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
+import Korvex.Account
 import Korvex.Routes
 import Korvex.Settings
 import Korvex.Lock
@@ -27,6 +28,7 @@ StackView {
         case Navigation.TicketThread: return ticketThread
         case Navigation.Licenses: return licenses
         case Navigation.LicenseText: return licenseText
+        case Navigation.AuthMethods: return authMethods
         default: return null
         }
     }
@@ -99,5 +101,10 @@ StackView {
     Component {
         id: licenseText
         LicenseTextScreen {}
+    }
+
+    Component {
+        id: authMethods
+        AuthMethodsScreen {}
     }
 }

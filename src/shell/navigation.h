@@ -34,6 +34,7 @@ public:
         TicketThread,
         Licenses,
         LicenseText,
+        AuthMethods,
     };
     Q_ENUM(Screen)
 

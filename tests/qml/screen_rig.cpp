@@ -94,6 +94,10 @@ struct ScreenRig::Parts
     ScriptedResponse replyAnswer = ScriptedResponse::json(201, "{}");
     QList<QByteArray> ticketBodies;
     QList<QByteArray> replyBodies;
+    // The sign-in methods: one answer for all four changes, and the changes
+    // asked for ("POST /v1/me/auth/email" ...) with their bodies.
+    ScriptedResponse authMethodAnswer = ScriptedResponse::json(200, "{}");
+    QStringList authMethodCalls;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -165,6 +169,15 @@ ScreenRig::ScreenRig(QObject *parent)
             parts.forgetSteps.append(QStringLiteral("PIN removed"));
     });
     _routeSupport();
+    for (const QByteArray method : {"POST", "DELETE"}) {
+        for (const QByteArray path : {"/v1/me/auth/email", "/v1/me/auth/passphrase"}) {
+            parts.server.route(method, path, [&parts](const RecordedRequest &request) {
+                parts.authMethodCalls.append(QString::fromUtf8(request.method + ' ' + request.path() + ' ' + request.body)
+                                                 .trimmed());
+                return parts.authMethodAnswer;
+            });
+        }
+    }
     parts.support = std::make_unique<SupportProvider>(SupportProvider::Environment{
         *parts.account, *parts.tunnel.tunnel, Clock::system(), "korvex-linux/1.2.3", "linux",
         parts.logDir.filePath(QStringLiteral("korvex.log"))});
@@ -751,4 +764,20 @@ void ScreenRig::showSupportTickets()
         {"author_type":"operator","body":"Thanks for the log. The hotel network blocks long TLS sessions; please try the Frankfurt 2 server and tell us whether it holds.","created_at":"%2"},
         {"author_type":"user","body":"Frankfurt 2 has held for an hour now.","created_at":"%3"}]})")
                           .arg(ago(26 * 3600), ago(5 * 3600), ago(40)));
+}
+
+void ScreenRig::answerAuthMethods(int status, const QString &body, int delayMs)
+{
+    _parts->authMethodAnswer = ScriptedResponse::json(status, body.toUtf8());
+    _parts->authMethodAnswer.delayMs = delayMs;
+}
+
+QStringList ScreenRig::authMethodCalls() const
+{
+    return _parts->authMethodCalls;
+}
+
+void ScreenRig::setProfile(const QString &profileJson)
+{
+    _parts->profile = profileJson.toUtf8();
 }

@@ -132,6 +132,13 @@ public:
     // The answer to a reply, and the replies' JSON bodies so far.
     Q_INVOKABLE void answerReply(int status, int delayMs = 0);
     Q_INVOKABLE QStringList replyBodies() const;
+    // The answer to attaching or removing a sign-in method (after
+    // delayMs), the changes asked for so far ("DELETE /v1/me/auth/email",
+    // "POST /v1/me/auth/email {...}"), and the profile /v1/me answers from
+    // now on.
+    Q_INVOKABLE void answerAuthMethods(int status, const QString &body, int delayMs = 0);
+    Q_INVOKABLE QStringList authMethodCalls() const;
+    Q_INVOKABLE void setProfile(const QString &profileJson);
     // Four tickets of every status and the first one's conversation.
     Q_INVOKABLE void showSupportTickets();
 

@@ -350,6 +350,34 @@ int main(int argc, char **argv)
         rig.answerTickets(503, QStringLiteral("{}"));
         shoot(QStringLiteral("support-tickets-error") + s, main, 2, 1100, 720,
               [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        // The sign-in methods: a passphrase and an e-mail attached, Google not;
+        // the e-mail dialog refusing its input, and a passphrase revealed.
+        if (!rig.signIn(QStringLiteral(R"({"account_id":"acc-shots","email":"ann@example.org","plan":"pro",)"
+                                       R"("has_passphrase":true,"has_password":true,"account_number":"4821773019256604"})")))
+            ++failures;
+        shoot(QStringLiteral("auth-methods") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::AuthMethods); });
+        shoot(QStringLiteral("auth-methods-email") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::AuthMethods);
+            QTest::qWait(300);
+            if (QObject *screen = named(w, "authMethodsScreen")) {
+                QObject *dialog = screen->property("emailDialog").value<QObject *>();
+                QMetaObject::invokeMethod(dialog, "open");
+                QTest::qWait(300);
+                dialog->property("email").value<QObject *>()->setProperty("text", QStringLiteral("ann.example.org"));
+                dialog->property("password").value<QObject *>()->setProperty("text", QStringLiteral("short"));
+                QMetaObject::invokeMethod(dialog, "submit");
+            }
+        });
+        shoot(QStringLiteral("auth-methods-passphrase") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::AuthMethods);
+            QTest::qWait(300);
+            if (QObject *screen = named(w, "authMethodsScreen")) {
+                QObject *dialog = screen->property("passphraseDialog").value<QObject *>();
+                dialog->setProperty("passphrase", QStringLiteral("amber-lantern-river-stone-cloud"));
+                QMetaObject::invokeMethod(dialog, "open");
+            }
+        });
         shoot(QStringLiteral("licenses") + s, main, 3, 1100, 720,
               [](QQuickWindow &w) { push(w, Navigation::Licenses); });
         shoot(QStringLiteral("license-text") + s, main, 3, 1100, 720, [](QQuickWindow &w) {
