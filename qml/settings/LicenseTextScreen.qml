@@ -32,24 +32,29 @@ Page {
         }
     }
 
-    Flickable {
-        id: flick
+    ListView {
+        id: paragraphs
+        objectName: "licenseText"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: body.implicitHeight
+        topMargin: 8
+        bottomMargin: 24
+        spacing: 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        model: licenses.paragraphs(screen.row)
         ScrollBar.vertical: ScrollBar {}
+        Accessible.role: Accessible.List
+        Accessible.name: screen.title
 
-        TextEdit {
-            id: body
-            objectName: "licenseText"
-            width: flick.width - 12
-            padding: 16
+        delegate: TextEdit {
+            required property string modelData
+            width: ListView.view.width - 12
+            leftPadding: 16
+            rightPadding: 16
             readOnly: true
             selectByMouse: true
             selectByKeyboard: true
-            text: licenses.text(screen.row)
+            text: modelData
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             // Licence texts are English and laid out left to right whatever
@@ -61,8 +66,8 @@ Page {
             color: KorvexTheme.textOnSurface
             selectionColor: KorvexTheme.selectedTint
             selectedTextColor: KorvexTheme.textOnSurface
-            Accessible.role: Accessible.EditableText
-            Accessible.name: screen.title
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData
         }
     }
 }

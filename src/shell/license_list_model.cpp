@@ -1,6 +1,7 @@
 #include "shell/license_list_model.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 LicenseListModel::LicenseListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -60,4 +61,14 @@ QString LicenseListModel::text(int row) const
 QString LicenseListModel::name(int row) const
 {
     return row >= 0 && row < components().size() ? components().at(row).name : QString();
+}
+
+QStringList LicenseListModel::paragraphs(int row) const
+{
+    static const QRegularExpression breaks(QStringLiteral("\\n[ \\t]*\\.?[ \\t]*\\n"));
+    QStringList parts = text(row).split(breaks, Qt::SkipEmptyParts);
+    for (QString &part : parts)
+        part = part.trimmed();
+    parts.removeAll(QString());
+    return parts;
 }

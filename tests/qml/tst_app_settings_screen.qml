@@ -315,7 +315,7 @@ TestCase {
         for (let row = 0; row < list.count; ++row) {
             Navigation.pushWith(Navigation.LicenseText, {row: row})
             tryCompare(stack, "busy", false)
-            const text = Find.named(stack.currentItem, "licenseText").text
+            const text = Find.named(stack.currentItem, "licenseText").model.join("\n")
             // A whole licence, not just its name.
             verify(text.length > 500, stack.currentItem.title + ": " + text.length)
             Navigation.back()
