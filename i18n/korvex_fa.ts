@@ -2101,5 +2101,9 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>No sign-in methods attached</source>
         <translation>هیچ روش ورودی متصل نیست</translation>
     </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>No sign-in methods attached</source>
         <translation>Байланыстырылған кіру тәсілі жоқ</translation>
     </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

@@ -2121,5 +2121,9 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>No sign-in methods attached</source>
         <translation>Нет привязанных способов входа</translation>
     </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

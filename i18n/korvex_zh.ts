@@ -2101,5 +2101,9 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>No sign-in methods attached</source>
         <translation>未关联任何登录方式</translation>
     </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 </TS>

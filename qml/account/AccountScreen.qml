@@ -23,7 +23,7 @@ Item {
             items.push(qsTrId("authMethodsSummaryEmail"))
         if (profile.oauthProvider === "google")
             items.push("Google")
-        return items.length > 0 ? qsTrId("authMethodsSummary").arg(items.join(", ")) : qsTrId("authMethodsSummaryNone")
+        return items.length > 0 ? qsTrId("authMethodsSummary").arg(items.join(qsTrId("authMethodsSummarySeparator"))) : qsTrId("authMethodsSummaryNone")
     }
 
     Flickable {
