@@ -18,9 +18,10 @@ set(KORVEX_LAYERS
     "korvex_model_registry"
     # The QML modules, in the order they import each other: the base module
     # (the models as singletons, the theme, the icons), the shared widgets,
-    # one module per room, the window.
+    # the QR screens several rooms open, one module per room, the window.
     "korvex_qml"
     "korvex_qml_widgets"
+    "korvex_qml_qr"
     "korvex_qml_signin korvex_qml_connect korvex_qml_routes korvex_qml_settings korvex_qml_account korvex_qml_speedtest korvex_qml_lock korvex_qml_support"
     "korvex_qml_app"
     "korvex_app")

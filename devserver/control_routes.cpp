@@ -37,6 +37,10 @@ void ControlRoutes::install(httplib::Server &server)
     server.Post("/_dev/tokens/expire", [this](Req, Res s) {
         HttpJson::reply(s, 200, Json{{"expired", _context.accounts.expireAccessTokens()}});
     });
+    // The code a client shows, so that a test can look for it where it must
+    // not be (logs, stored files); empty when none is pending.
+    server.Get("/_dev/qr/pending",
+               [this](Req, Res s) { HttpJson::reply(s, 200, Json{{"nonce", _context.qr.latestPending()}}); });
     server.Post("/_dev/qr/approve", [this](Req q, Res s) { _qrDecide(q, s, true); });
     server.Post("/_dev/qr/reject", [this](Req q, Res s) { _qrDecide(q, s, false); });
     server.Put("/_dev/update", [this](Req q, Res s) { _putUpdate(q, s); });

@@ -2114,6 +2114,49 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>, </translation>
+    <message id="scanQrNoCamera">
+        <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
+        <translation>No camera found on this device. Paste a code or open a screenshot of it instead.</translation>
+    </message>
+    <message id="scanQrPaste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="scanQrOpenImage">
+        <source>Open image</source>
+        <translation>Open image</translation>
+    </message>
+    <message id="scanQrImageFilter">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="scanQrNothingFound">
+        <source>No matching QR code found</source>
+        <translation>No matching QR code found</translation>
+    </message>
+    <message id="scanQrUnreadableImage">
+        <source>Couldn't open that image</source>
+        <translation>Couldn't open that image</translation>
+    </message>
+    <message id="scanQrClipboardEmpty">
+        <source>The clipboard holds no text or picture</source>
+        <translation>The clipboard holds no text or picture</translation>
+    </message>
+    <message id="scanQrTorchOn">
+        <source>Turn torch on</source>
+        <translation>Turn torch on</translation>
+    </message>
+    <message id="scanQrTorchOff">
+        <source>Turn torch off</source>
+        <translation>Turn torch off</translation>
+    </message>
+    <message id="scanQrSwitchCamera">
+        <source>Switch camera</source>
+        <translation>Switch camera</translation>
+    </message>
+    <message id="qrLoginCodeName">
+        <source>QR code for signing in this device</source>
+        <translation>QR code for signing in this device</translation>
     </message>
 </context>
 </TS>

@@ -2104,6 +2104,49 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>، </translation>
+    <message id="scanQrNoCamera">
+        <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
+        <translation>دوربینی روی این دستگاه پیدا نشد. به‌جای آن کد را جای‌گذاری کنید یا تصویر صفحهٔ آن را باز کنید.</translation>
+    </message>
+    <message id="scanQrPaste">
+        <source>Paste</source>
+        <translation>جای‌گذاری</translation>
+    </message>
+    <message id="scanQrOpenImage">
+        <source>Open image</source>
+        <translation>باز کردن تصویر</translation>
+    </message>
+    <message id="scanQrImageFilter">
+        <source>Images</source>
+        <translation>تصویرها</translation>
+    </message>
+    <message id="scanQrNothingFound">
+        <source>No matching QR code found</source>
+        <translation>کد QR مناسبی پیدا نشد</translation>
+    </message>
+    <message id="scanQrUnreadableImage">
+        <source>Couldn't open that image</source>
+        <translation>باز کردن این تصویر ممکن نشد</translation>
+    </message>
+    <message id="scanQrClipboardEmpty">
+        <source>The clipboard holds no text or picture</source>
+        <translation>کلیپ‌بورد متن یا تصویری ندارد</translation>
+    </message>
+    <message id="scanQrTorchOn">
+        <source>Turn torch on</source>
+        <translation>روشن کردن چراغ‌قوه</translation>
+    </message>
+    <message id="scanQrTorchOff">
+        <source>Turn torch off</source>
+        <translation>خاموش کردن چراغ‌قوه</translation>
+    </message>
+    <message id="scanQrSwitchCamera">
+        <source>Switch camera</source>
+        <translation>تعویض دوربین</translation>
+    </message>
+    <message id="qrLoginCodeName">
+        <source>QR code for signing in this device</source>
+        <translation>کد QR برای ورود این دستگاه</translation>
     </message>
 </context>
 </TS>

@@ -2114,6 +2114,49 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>, </translation>
+    <message id="scanQrNoCamera">
+        <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
+        <translation>Бұл құрылғыда камера жоқ. Кодты буферден қойыңыз немесе оның скриншотын ашыңыз.</translation>
+    </message>
+    <message id="scanQrPaste">
+        <source>Paste</source>
+        <translation>Қою</translation>
+    </message>
+    <message id="scanQrOpenImage">
+        <source>Open image</source>
+        <translation>Суретті ашу</translation>
+    </message>
+    <message id="scanQrImageFilter">
+        <source>Images</source>
+        <translation>Суреттер</translation>
+    </message>
+    <message id="scanQrNothingFound">
+        <source>No matching QR code found</source>
+        <translation>Сәйкес QR-код табылмады</translation>
+    </message>
+    <message id="scanQrUnreadableImage">
+        <source>Couldn't open that image</source>
+        <translation>Бұл суретті ашу мүмкін болмады</translation>
+    </message>
+    <message id="scanQrClipboardEmpty">
+        <source>The clipboard holds no text or picture</source>
+        <translation>Буферде мәтін де, сурет те жоқ</translation>
+    </message>
+    <message id="scanQrTorchOn">
+        <source>Turn torch on</source>
+        <translation>Шамды қосу</translation>
+    </message>
+    <message id="scanQrTorchOff">
+        <source>Turn torch off</source>
+        <translation>Шамды өшіру</translation>
+    </message>
+    <message id="scanQrSwitchCamera">
+        <source>Switch camera</source>
+        <translation>Камераны ауыстыру</translation>
+    </message>
+    <message id="qrLoginCodeName">
+        <source>QR code for signing in this device</source>
+        <translation>Осы құрылғыға кіруге арналған QR-код</translation>
     </message>
 </context>
 </TS>

@@ -2124,6 +2124,49 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>, </translation>
+    <message id="scanQrNoCamera">
+        <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
+        <translation>На этом устройстве нет камеры. Вставьте код из буфера обмена или откройте его снимок экрана.</translation>
+    </message>
+    <message id="scanQrPaste">
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message id="scanQrOpenImage">
+        <source>Open image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message id="scanQrImageFilter">
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message id="scanQrNothingFound">
+        <source>No matching QR code found</source>
+        <translation>Подходящий QR-код не найден</translation>
+    </message>
+    <message id="scanQrUnreadableImage">
+        <source>Couldn't open that image</source>
+        <translation>Не удалось открыть это изображение</translation>
+    </message>
+    <message id="scanQrClipboardEmpty">
+        <source>The clipboard holds no text or picture</source>
+        <translation>В буфере обмена нет ни текста, ни изображения</translation>
+    </message>
+    <message id="scanQrTorchOn">
+        <source>Turn torch on</source>
+        <translation>Включить фонарик</translation>
+    </message>
+    <message id="scanQrTorchOff">
+        <source>Turn torch off</source>
+        <translation>Выключить фонарик</translation>
+    </message>
+    <message id="scanQrSwitchCamera">
+        <source>Switch camera</source>
+        <translation>Сменить камеру</translation>
+    </message>
+    <message id="qrLoginCodeName">
+        <source>QR code for signing in this device</source>
+        <translation>QR-код для входа на этом устройстве</translation>
     </message>
 </context>
 </TS>

@@ -2104,6 +2104,49 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>、</translation>
+    <message id="scanQrNoCamera">
+        <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
+        <translation>此设备上没有摄像头。请粘贴二维码，或打开它的截图。</translation>
+    </message>
+    <message id="scanQrPaste">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="scanQrOpenImage">
+        <source>Open image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message id="scanQrImageFilter">
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message id="scanQrNothingFound">
+        <source>No matching QR code found</source>
+        <translation>未找到匹配的二维码</translation>
+    </message>
+    <message id="scanQrUnreadableImage">
+        <source>Couldn't open that image</source>
+        <translation>无法打开该图片</translation>
+    </message>
+    <message id="scanQrClipboardEmpty">
+        <source>The clipboard holds no text or picture</source>
+        <translation>剪贴板中没有文本或图片</translation>
+    </message>
+    <message id="scanQrTorchOn">
+        <source>Turn torch on</source>
+        <translation>打开手电筒</translation>
+    </message>
+    <message id="scanQrTorchOff">
+        <source>Turn torch off</source>
+        <translation>关闭手电筒</translation>
+    </message>
+    <message id="scanQrSwitchCamera">
+        <source>Switch camera</source>
+        <translation>切换摄像头</translation>
+    </message>
+    <message id="qrLoginCodeName">
+        <source>QR code for signing in this device</source>
+        <translation>用于登录此设备的二维码</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 // each module registers itself. A new room adds its line here.
 Q_IMPORT_QML_PLUGIN(KorvexPlugin)
 Q_IMPORT_QML_PLUGIN(KorvexWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(KorvexQrPlugin)
 Q_IMPORT_QML_PLUGIN(KorvexConnectPlugin)
 Q_IMPORT_QML_PLUGIN(KorvexRoutesPlugin)
 Q_IMPORT_QML_PLUGIN(KorvexSettingsPlugin)

@@ -69,6 +69,7 @@ Item {
     Connections {
         target: branch.item
         ignoreUnknownSignals: true
+        function onQrLoginRequested(language) { gate.openOtherWay(qrLogin, language) }
         function onPassphraseLoginRequested(language) { gate.openOtherWay(passphraseLogin, language) }
         function onPassphraseSignupRequested(language) { gate.openOtherWay(passphraseSignup, language) }
     }
@@ -76,6 +77,11 @@ Item {
     Component {
         id: signedOut
         LoginScreen {}
+    }
+
+    Component {
+        id: qrLogin
+        QrLoginDisplayScreen {}
     }
 
     Component {

@@ -5,12 +5,13 @@ import Korvex
 import Korvex.Widgets
 
 // The connect page's top line: the product name in the narrow layout (the
-// rail carries it in the wide one), then the setup assistant.
+// rail carries it in the wide one), then QR import and the setup assistant.
 RowLayout {
     id: header
 
     required property bool wide
 
+    signal scanQr()
     signal setupAssistant()
 
     implicitHeight: 44
@@ -40,6 +41,13 @@ RowLayout {
     }
 
     Item { Layout.fillWidth: true; visible: header.wide }
+
+    IconButton {
+        objectName: "scanQrButton"
+        iconName: "qr"
+        tip: qsTrId("scanQr")
+        onClicked: header.scanQr()
+    }
 
     IconButton {
         objectName: "setupAssistantButton"

@@ -5,10 +5,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
+import Korvex.Qr
 import Korvex.Connect
 
 // Page 0 of the main screen: the tunnel state around the power button, the
-// connection's uptime and traffic, and the selected server.
+// connection's uptime and traffic, and the selected server. Its QR import
+// takes a server link or approves another device's QR sign-in.
 Item {
     id: page
     objectName: "connectScreen"
@@ -33,6 +35,10 @@ Item {
     readonly property string countryCode: locationPath ? locationPath.countryCode : ""
     readonly property string cityName: locationPath ? locationPath.cityName : ""
 
+    readonly property alias messages: messages
+    // The screens the QR import opens over the window.
+    readonly property alias cover: cover
+
     // Advanced by the ticker; the uptime text is bound to it.
     property date now: new Date()
 
@@ -41,6 +47,62 @@ Item {
             TunnelProvider.toggle()
         else
             Navigation.goTo(Navigation.Routes)
+    }
+
+    // Reads a code and does what it asks; each step checks that the page is
+    // still there, since the user may have moved on meanwhile.
+    function scanQr() {
+        // qmllint disable unqualified
+        cover.open(scannerScreen, { mode: QrScanner.Either }).then(text => {
+            if (!page || !text)
+                return
+            const found = QrImport.read(text)
+            switch (found.kind) {
+            case QrImport.LoginCode:
+                page.approveSignIn(found.nonce)
+                break
+            case QrImport.ServerLink:
+                TunnelProvider.addConfig(found.config).then(() => {
+                    if (page)
+                        messages.show(qsTrId("scanQrSuccess"))
+                }, error => {
+                    if (page)
+                        messages.show(qsTrId("scanQrInvalid") + ": " + error)
+                })
+                break
+            case QrImport.OtherCode:
+                messages.show(qsTrId("scanQrInvalid"))
+                break
+            default:
+                messages.show(qsTrId("scanQrInvalid") + ": " + found.error)
+            }
+        })
+        // qmllint enable unqualified
+    }
+
+    function approveSignIn(nonce) {
+        if (!AccountProvider.signedIn) {
+            messages.show(qsTrId("qrApproveNeedLogin"))
+            return
+        }
+        cover.open(approveScreen, { nonce: nonce }).then(approved => {
+            if (page && approved === true)
+                messages.show(qsTrId("qrApproveSuccess"))
+        })
+    }
+
+    ScreenCover {
+        id: cover
+    }
+
+    Component {
+        id: scannerScreen
+        QrScannerScreen {}
+    }
+
+    Component {
+        id: approveScreen
+        QrApproveConfirmScreen {}
     }
 
     // Screen readers hear the state change wherever the focus is, and why
@@ -74,6 +136,7 @@ Item {
         ConnectHeader {
             Layout.fillWidth: true
             wide: page.wide
+            onScanQr: page.scanQr()
             onSetupAssistant: Navigation.push(Navigation.SetupWizard)
         }
 
@@ -160,5 +223,9 @@ Item {
             sni: page.activeSni
             onClicked: Navigation.goTo(Navigation.Routes)
         }
+    }
+
+    TransientMessages {
+        id: messages
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
 
     property int currentTab: 0
     // Whoever shows the screen says whether a QR sign-in can be offered.
-    property bool qrAvailable: false
+    property bool qrAvailable: true
 
     // The other ways in, opened over this screen by whoever shows it, with
     // the language the server is to be told.

@@ -7,7 +7,7 @@ import Korvex.Widgets
 import Korvex.SignIn
 
 // Sign-in with an anonymous account's number and passphrase.
-PassphraseScreenFrame {
+ScreenFrame {
     id: screen
     objectName: "passphraseLoginScreen"
     title: qsTrId("passphraseLoginTitle")

@@ -11,7 +11,7 @@ import Korvex.SignIn
 // once. The account model signs in with the new session before the pair is
 // shown, so this screen stays over the signed-in window until the user says
 // the pair is safe.
-PassphraseScreenFrame {
+ScreenFrame {
     id: screen
     objectName: "passphraseSignupScreen"
     title: qsTrId("passphraseSignupTitle")
@@ -242,6 +242,9 @@ PassphraseScreenFrame {
             checked: screen.saved
             onToggled: screen.saved = checked
             Accessible.name: text
+            // Qt 6.4's accessible Toggle skips toggled(): act as a click does.
+            Accessible.onToggleAction: { savedBox.toggle(); savedBox.toggled() }
+            Accessible.onPressAction: { savedBox.toggle(); savedBox.toggled() }
             // The sentence is long in some languages: it wraps beside the box.
             contentItem: Text {
                 text: savedBox.text

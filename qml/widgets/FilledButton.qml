@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import Korvex
 
 // The filled button: primary with on-primary text, radius 12, padding 24 by 14;
@@ -7,6 +8,9 @@ import Korvex
 Button {
     id: control
     property bool destructive: false
+    // An icon from the module's set before the text (after it in
+    // right-to-left layouts).
+    property string iconName: ""
 
     readonly property color _fill: destructive ? KorvexTheme.error : KorvexTheme.primary
     readonly property color _ink: destructive ? KorvexTheme.textOnError : KorvexTheme.textOnPrimary
@@ -41,5 +45,20 @@ Button {
         opacity: control.enabled ? (control.down ? 0.85 : 1) : 0.4
         border.width: control.visualFocus ? 2 : 0
         border.color: KorvexTheme.textOnSurface
+    }
+
+    IconImage {
+        readonly property real textHalf: (control.contentItem as Text).contentWidth / 2
+        readonly property real middle: control.contentItem.x + control.contentItem.width / 2
+        visible: control.iconName.length > 0 && control.text.length > 0
+        width: 20
+        height: 20
+        sourceSize.width: 40
+        sourceSize.height: 40
+        anchors.verticalCenter: parent.verticalCenter
+        x: control.mirrored ? middle + textHalf + 8 : middle - textHalf - width - 8
+        source: visible ? "qrc:/qt/qml/Korvex/icons/" + control.iconName + ".svg" : ""
+        color: control._ink
+        Accessible.ignored: true
     }
 }

@@ -2,6 +2,7 @@
 
 #include "account/api_exception.h"
 #include "account/auth_exception.h"
+#include "platform/host_platform.h"
 #include "util/format_error.h"
 
 namespace {
@@ -37,13 +38,7 @@ AccountService::AccountService(QString baseUrl, std::shared_ptr<UserAgentClient>
 
 QString AccountService::deviceLabel()
 {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("Windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("macOS");
-#else
-    return QStringLiteral("Linux");
-#endif
+    return HostPlatform::instance().deviceLabel();
 }
 
 QString AccountService::encodeQueryComponent(const QString &value)

@@ -16,3 +16,19 @@ QString HostPlatform::tag() const
     return QStringLiteral("linux");
 #endif
 }
+
+QString HostPlatform::deviceLabel() const
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#else
+    return QStringLiteral("Linux");
+#endif
+}
+
+QString HostPlatform::qrApprovalLabel() const
+{
+    return deviceLabel() + QStringLiteral(" (via QR)");
+}

@@ -21,15 +21,18 @@ The client runs with the xcb platform (the accessibility bridge lives there) and
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, its own HOME and XDG folders.
 """
 
+import ctypes
 import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 import gi
 
@@ -154,6 +157,59 @@ def _start_xvfb():
             return xvfb, ":%d" % display
         xvfb.wait(10)
     raise DriverError("Xvfb did not start")
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+def _x11_window_png(window, path):
+    """Reads a window's pixels from the X server (24-bit colour at 32 bits
+    a pixel, as Xvfb serves them) and writes them as an RGB PNG."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XGetImage.restype = ctypes.POINTER(_XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise DriverError("no X display for a screenshot")
+    try:
+        root, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+        width, height, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+        x11.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                         ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
+        image = x11.XGetImage(display, window, 0, 0, width.value, height.value, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image or image.contents.bits_per_pixel != 32:
+            raise DriverError("a window image this driver cannot read")
+        img = image.contents
+        raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+        rows = []
+        for row in range(img.height):
+            line = raw[row * img.bytes_per_line: row * img.bytes_per_line + img.width * 4]
+            rgb = bytearray(img.width * 3)
+            rgb[0::3] = line[2::4]
+            rgb[1::3] = line[1::4]
+            rgb[2::3] = line[0::4]
+            rows.append(b"\x00" + bytes(rgb))
+        size = (img.width, img.height)
+    finally:
+        x11.XCloseDisplay(ctypes.c_void_p(display))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size[0], size[1], 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 6)))
+        out.write(chunk(b"IEND", b""))
 
 
 def wait(predicate, timeout, what):
@@ -326,8 +382,20 @@ class Client:
         self.app = wait(self._find_app, timeout, "the client on the accessibility bus")
         # Names change under a screen reader's feet: read them fresh each time.
         self.app.set_cache_mask(Atspi.Cache.NONE)
-        window = self._window_id(timeout)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
+        self.window = self._window_id(timeout)
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=False, timeout=10)
+
+    def focus_window(self):
+        """Raises the client's window and gives it the keyboard, for a test
+        that drives two clients on one screen."""
+        subprocess.run(["xdotool", "windowraise", self.window], check=False, timeout=10)
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=False, timeout=10)
+
+    def window_png(self, path):
+        """What the client's window shows, as a PNG file: a screenshot the
+        way a user would take one."""
+        self.focus_window()
+        _x11_window_png(int(self.window), path)
 
     def _find_app(self):
         if not self.process.running():

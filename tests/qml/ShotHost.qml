@@ -6,6 +6,7 @@ import Korvex.Routes
 import Korvex.SignIn
 import Korvex.App
 import Korvex.Lock
+import Korvex.Qr
 
 // A root window like the app's, holding one screen for a screenshot.
 ApplicationWindow {
@@ -30,7 +31,10 @@ ApplicationWindow {
         sourceComponent: root.screen === "login" ? login : root.screen === "network" ? network
                          : root.screen === "lock" ? lock
                          : root.screen === "passphraseLogin" ? passphraseLogin
-                         : root.screen === "passphraseSignup" ? passphraseSignup : main
+                         : root.screen === "passphraseSignup" ? passphraseSignup
+                         : root.screen === "qrLogin" ? qrLogin
+                         : root.screen === "qrApprove" ? qrApprove
+                         : root.screen === "qrScanner" ? qrScanner : main
     }
 
     // The network card as the Routes page holds it.
@@ -70,5 +74,22 @@ ApplicationWindow {
     Component {
         id: passphraseSignup
         PassphraseSignupScreen {}
+    }
+
+    Component {
+        id: qrLogin
+        QrLoginDisplayScreen {}
+    }
+
+    Component {
+        id: qrApprove
+        QrApproveConfirmScreen {
+            nonce: "shot-nonce"
+        }
+    }
+
+    Component {
+        id: qrScanner
+        QrScannerScreen {}
     }
 }

@@ -22,8 +22,10 @@
 #include "tunnel/tunnel_sign_out.h"
 #include "update/update_provider.h"
 #include "util/clock.h"
+#include "qr_matrix.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -98,6 +100,12 @@ struct ScreenRig::Parts
     // asked for ("POST /v1/me/auth/email" ...) with their bodies.
     ScriptedResponse authMethodAnswer = ScriptedResponse::json(200, "{}");
     QStringList authMethodCalls;
+    // The QR sign-in endpoints: what they answer and what reached them.
+    ScriptedResponse qrStartAnswer = ScriptedResponse::json(404, "{}");
+    ScriptedResponse qrPollAnswer = ScriptedResponse::json(202, "{}");
+    ScriptedResponse qrApproveAnswer = ScriptedResponse::json(200, "{}");
+    int qrStarts = 0;
+    QList<QByteArray> qrApproveBodies;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -138,6 +146,16 @@ ScreenRig::ScreenRig(QObject *parent)
         parts.signInBodies.append(request.body);
         return parts.signInAnswer.value_or(ScriptedResponse::json(500, "{}"));
     };
+    parts.server.route("POST", "/v1/auth/qr/start", [&parts](const RecordedRequest &) {
+        ++parts.qrStarts;
+        return parts.qrStartAnswer;
+    });
+    parts.server.route("GET", "/v1/auth/qr/poll",
+                       [&parts](const RecordedRequest &) { return parts.qrPollAnswer; });
+    parts.server.route("POST", "/v1/auth/qr/approve", [&parts](const RecordedRequest &request) {
+        parts.qrApproveBodies.append(request.body);
+        return parts.qrApproveAnswer;
+    });
     parts.server.route("POST", "/v1/auth/login", signIn);
     parts.server.route("POST", "/v1/auth/register", signIn);
     parts.server.route("POST", "/v1/auth/passphrase/login", signIn);
@@ -380,6 +398,46 @@ void ScreenRig::answerSignIn(int status, const QString &body, int delayMs)
 QString ScreenRig::lastSignInBody() const
 {
     return _parts->signInBodies.isEmpty() ? QString() : QString::fromUtf8(_parts->signInBodies.last());
+}
+
+void ScreenRig::answerQrStart(int status, const QString &body)
+{
+    _parts->qrStartAnswer = ScriptedResponse::json(status, body.toUtf8());
+}
+
+void ScreenRig::offerQrCode(const QString &nonce, int lifetimeSeconds)
+{
+    const qint64 expires = QDateTime::currentSecsSinceEpoch() + lifetimeSeconds;
+    answerQrStart(200, QStringLiteral(R"({"nonce":"%1","expires_at":%2,"ttl_seconds":%3})")
+                           .arg(nonce).arg(expires).arg(lifetimeSeconds));
+}
+
+int ScreenRig::qrStartCount() const
+{
+    return _parts->qrStarts;
+}
+
+void ScreenRig::answerQrPoll(int status, const QString &body)
+{
+    _parts->qrPollAnswer = ScriptedResponse::json(status, body.toUtf8());
+}
+
+void ScreenRig::answerQrApprove(int status)
+{
+    _parts->qrApproveAnswer = ScriptedResponse::json(status, "{}");
+}
+
+QStringList ScreenRig::qrApproveBodies() const
+{
+    QStringList bodies;
+    for (const QByteArray &body : _parts->qrApproveBodies)
+        bodies.append(QString::fromUtf8(body));
+    return bodies;
+}
+
+void ScreenRig::setClipboardImage(const QString &text, int moduleSize)
+{
+    QGuiApplication::clipboard()->setImage(QrMatrix::encode(text).toImage(moduleSize));
 }
 
 int ScreenRig::signInCount() const

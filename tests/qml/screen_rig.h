@@ -58,6 +58,18 @@ public:
     // The body of the last sign-in or sign-up request, "" before one.
     Q_INVOKABLE QString lastSignInBody() const;
     Q_INVOKABLE int signInCount() const;
+    // The QR sign-in endpoints: the start's answer (a code valid for
+    // `lifetimeSeconds` from now, or a failure), how often it was asked,
+    // the polls' answer, and the approvals with their bodies.
+    Q_INVOKABLE void answerQrStart(int status, const QString &body);
+    Q_INVOKABLE void offerQrCode(const QString &nonce, int lifetimeSeconds);
+    Q_INVOKABLE int qrStartCount() const;
+    Q_INVOKABLE void answerQrPoll(int status, const QString &body);
+    Q_INVOKABLE void answerQrApprove(int status);
+    Q_INVOKABLE QStringList qrApproveBodies() const;
+    // A picture of a QR code holding `text` on the clipboard, as a
+    // screenshot tool leaves it.
+    Q_INVOKABLE void setClipboardImage(const QString &text, int moduleSize);
     // The tunnel model's preference store.
     Q_INVOKABLE bool stored(const QString &key) const;
     Q_INVOKABLE bool storedBoolean(const QString &key) const;

@@ -402,10 +402,35 @@ int main(int argc, char **argv)
               420, 760, showPair);
     };
 
+    // QR sign-in: the code while it is valid and each way it can end; the
+    // approval and the scanner of the signed-in side (no camera here).
+    const auto settle = [](int ms) { return [ms](QQuickWindow &) { QTest::qWait(ms); }; };
+    const auto shootQr = [&](const QString &suffix) {
+        rig.offerQrCode(QStringLiteral("Zx9+Qr/Shot=="), 120);
+        shoot(QStringLiteral("qr-login-") + suffix, QStringLiteral("qrLogin"), 0, 1100, 760, settle(600));
+        shoot(QStringLiteral("qr-login-narrow-") + suffix, QStringLiteral("qrLogin"), 0, 420, 760, settle(600));
+        rig.offerQrCode(QStringLiteral("Zx9+Qr/Shot=="), 1);
+        shoot(QStringLiteral("qr-login-expired-") + suffix, QStringLiteral("qrLogin"), 0, 1100, 760, settle(2600));
+        rig.answerQrStart(429, QStringLiteral("{}"));
+        shoot(QStringLiteral("qr-login-error-") + suffix, QStringLiteral("qrLogin"), 0, 1100, 760, settle(600));
+        rig.answerQrStart(404, QStringLiteral("{}"));
+        shoot(QStringLiteral("qr-login-unsupported-") + suffix, QStringLiteral("qrLogin"), 0, 1100, 760,
+              settle(600));
+        shoot(QStringLiteral("qr-approve-") + suffix, QStringLiteral("qrApprove"), 0, 1100, 760);
+        shoot(QStringLiteral("qr-approve-nolock-") + suffix, QStringLiteral("qrApprove"), 0, 1100, 760,
+              [](QQuickWindow &w) {
+                  call(w, "qrApproveConfirmScreen", "approve");
+                  QTest::qWait(400);
+              });
+        shoot(QStringLiteral("qr-scanner-") + suffix, QStringLiteral("qrScanner"), 0, 1100, 760);
+        shoot(QStringLiteral("qr-scanner-narrow-") + suffix, QStringLiteral("qrScanner"), 0, 420, 760);
+    };
+
     for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         rig.setTheme(theme);
         rig.setLanguage(QStringLiteral("en"));
         rig.showSignedOut();
+        shootQr(theme);
         shoot(QStringLiteral("login-") + theme, QStringLiteral("login"), 0, 1100, 760);
         rig.showLoginError();
         shoot(QStringLiteral("login-error-") + theme, QStringLiteral("login"), 0, 1100, 760);
@@ -489,6 +514,7 @@ int main(int argc, char **argv)
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
         shootPassphrase(language);
+        shootQr(language);
     }
     rig.showDisconnected();
     return failures == 0 ? 0 : 1;

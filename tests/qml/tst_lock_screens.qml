@@ -4,6 +4,7 @@ import QtTest
 import Korvex
 import Korvex.App
 import Korvex.Lock
+import Korvex.Widgets
 import Korvex.Settings
 import Korvex.Account
 import KorvexTest

@@ -1,6 +1,7 @@
 #include "korvex_qml_modules.h"
 #include "account/account_config_binder.h"
 #include "account/account_provider.h"
+#include "account/qr_login_flow.h"
 #include "account/device_id_service.h"
 #include "account/session_copies.h"
 #include "account/session_file_store.h"
@@ -207,10 +208,41 @@ private slots:
         QTRY_VERIFY(findItem(signup, "passphraseDisclosure")->isVisible());
 
         signup->setProperty("saved", true);
-        QVERIFY(QMetaObject::invokeMethod(signup, "closed", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(signup, "closed", Q_ARG(QVariant, true)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!findItem(_gate.get(), "passphraseSignupScreen"));
         QVERIFY(findItem(_gate.get(), "signedInBranch"));
+    }
+
+    // The QR tile opens the code over the login screen; once another device
+    // approved it, the session is taken over and the screen goes with the
+    // login screen.
+    void anApprovedQrCodeSignsInAndCloses()
+    {
+        const qint64 expires = QDateTime::currentSecsSinceEpoch() + 120;
+        _server->route("POST", "/v1/auth/qr/start", [expires](const RecordedRequest &) {
+            return ScriptedResponse::json(
+                200, QStringLiteral(R"({"nonce":"qr-gate","expires_at":%1})").arg(expires).toUtf8());
+        });
+        _server->route("GET", "/v1/auth/qr/poll", [](const RecordedRequest &) {
+            return ScriptedResponse::json(200, R"({"access_token":"acc","refresh_token":"ref","expires_in":3600})");
+        });
+        buildGate();
+        awaitTask(_account->load());
+        QQuickItem *login = findItem(_gate.get(), "loginScreen");
+        QVERIFY(login);
+        QVERIFY(login->property("qrAvailable").toBool());
+        QVERIFY(QMetaObject::invokeMethod(login, "qrLoginRequested", Q_ARG(QString, QStringLiteral("en"))));
+        QQuickItem *display = findItem(_gate.get(), "qrLoginDisplayScreen");
+        QVERIFY(display);
+        auto *flow = display->findChild<QrLoginFlow *>();
+        QVERIFY(flow);
+        flow->setIntervals(std::chrono::milliseconds(20), std::chrono::milliseconds(20));
+
+        QTRY_VERIFY(findItem(_gate.get(), "signedInBranch"));
+        QVERIFY(_account->signedIn());
+        QTRY_VERIFY((QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete),
+                     !findItem(_gate.get(), "qrLoginDisplayScreen")));
     }
 
 private:

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvex
-import Korvex.Widgets
 
 // Asks for the PIN before a sensitive action; answered(true) only for the
 // right PIN. Only Cancel dismisses it.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
-import Korvex.Widgets
 
 // The presence check before a sensitive action (approving a sign-in by QR
 // code): show(reason) gives a promise of true when the action may go ahead.
