@@ -2104,6 +2104,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>، </translation>
+    </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
         <translation>دوربینی روی این دستگاه پیدا نشد. به‌جای آن کد را جای‌گذاری کنید یا تصویر صفحهٔ آن را باز کنید.</translation>

@@ -2114,6 +2114,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>, </translation>
+    </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
         <translation>Бұл құрылғыда камера жоқ. Кодты буферден қойыңыз немесе оның скриншотын ашыңыз.</translation>

@@ -2104,6 +2104,7 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="authMethodsSummarySeparator">
         <source>, </source>
         <translation>、</translation>
+    </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>
         <translation>此设备上没有摄像头。请粘贴二维码，或打开它的截图。</translation>

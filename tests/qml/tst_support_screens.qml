@@ -28,8 +28,11 @@ TestCase {
         TicketThreadScreen { width: 800; height: 960; ticketId: "t-1" }
     }
 
-    function init() {
+    function initTestCase() {
         verify(Rig.signIn('{"account_id":"acc-support","email":"ann@example.org","plan":"pro"}'))
+    }
+
+    function init() {
         Rig.answerSubmit(201, '{"id":"t-new","number":42}')
         Rig.answerReply(201)
     }
