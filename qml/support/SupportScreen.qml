@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
@@ -203,35 +202,19 @@ Page {
                 enabled: !screen.submitting
                 text: screen.submitting ? qsTrId("supportSubmitting") : qsTrId("supportSubmit")
                 onClicked: screen.submit()
-                contentItem: RowLayout {
-                    spacing: 10
-                    Item { Layout.fillWidth: true }
-                    Item {
-                        implicitWidth: 20
-                        implicitHeight: 20
-                        BusyIndicator {
-                            anchors.centerIn: parent
-                            width: 28
-                            height: 28
-                            padding: 0
-                            visible: screen.submitting
-                            running: visible
-                        }
-                        IconImage {
-                            anchors.fill: parent
-                            visible: !screen.submitting
-                            source: "qrc:/qt/qml/Korvex/icons/send.svg"
-                            sourceSize.width: 40
-                            sourceSize.height: 40
-                            color: KorvexTheme.textOnPrimary
-                        }
-                    }
-                    Text {
-                        text: submitButton.text
-                        font: submitButton.font
-                        color: KorvexTheme.textOnPrimary
-                    }
-                    Item { Layout.fillWidth: true }
+                iconName: screen.submitting ? "" : "send"
+                // While submitting, a small ring where the icon was.
+                BusyIndicator {
+                    readonly property Text label: submitButton.contentItem as Text
+                    readonly property real middle: label.x + label.width / 2
+                    visible: screen.submitting
+                    running: visible
+                    width: 26
+                    height: 26
+                    padding: 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: submitButton.mirrored ? middle + label.contentWidth / 2 + 8
+                                             : middle - label.contentWidth / 2 - width - 8
                 }
             }
         }
