@@ -48,6 +48,9 @@ void ControlRoutes::install(httplib::Server &server)
     server.Get("/_dev/client-errors", [this](Req, Res s) {
         HttpJson::reply(s, 200, Json{{"reports", _support.clientErrors()}});
     });
+    server.Get("/_dev/support/tickets",
+               [this](Req, Res s) { HttpJson::reply(s, 200, Json{{"tickets", _support.allTickets()}}); });
+    server.Post(R"(/_dev/support/tickets/([^/]+)/answer)", [this](Req q, Res s) { _answerTicket(q, s); });
     server.Get("/_dev/requests",
                [this](Req, Res s) { HttpJson::reply(s, 200, Json{{"requests", _context.requests.list()}}); });
     server.Delete("/_dev/requests", [this](Req, Res s) {
@@ -70,6 +73,16 @@ void ControlRoutes::_addFault(const httplib::Request &req, httplib::Response &re
     if (!_context.faults.add(*body, error))
         return HttpJson::error(res, 400, "invalid_input", error);
     HttpJson::reply(res, 201, Json{{"faults", _context.faults.list()}});
+}
+
+void ControlRoutes::_answerTicket(const httplib::Request &req, httplib::Response &res)
+{
+    const auto values = HttpJson::requiredStrings(req, res, {"body"});
+    if (!values)
+        return;
+    if (!_support.answer(req.matches[1], values->front()))
+        return HttpJson::error(res, 404, "ticket_not_found");
+    HttpJson::noContent(res);
 }
 
 void ControlRoutes::_putTokens(const httplib::Request &req, httplib::Response &res)

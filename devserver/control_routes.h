@@ -27,6 +27,7 @@ public:
 private:
     void _addFault(const httplib::Request &req, httplib::Response &res);
     void _putTokens(const httplib::Request &req, httplib::Response &res);
+    void _answerTicket(const httplib::Request &req, httplib::Response &res);
     void _qrDecide(const httplib::Request &req, httplib::Response &res, bool approve);
     void _putUpdate(const httplib::Request &req, httplib::Response &res);
     void _setPlan(const httplib::Request &req, httplib::Response &res);

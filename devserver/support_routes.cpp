@@ -177,6 +177,27 @@ void SupportRoutes::_clientError(const httplib::Request &req, httplib::Response 
     HttpJson::reply(res, 202, Json{{"received", true}});
 }
 
+Json SupportRoutes::allTickets() const
+{
+    return _context.accounts.updateState([](Json &state) { return state["tickets"]; });
+}
+
+bool SupportRoutes::answer(const std::string &id, const std::string &body)
+{
+    return _context.accounts.updateState([&](Json &state) {
+        for (auto &ticket : state["tickets"]) {
+            if (ticket["id"] != id)
+                continue;
+            Json reply = message("operator", body);
+            ticket["messages"].push_back(reply);
+            ticket["status"] = "pending";
+            ticket["updated_at"] = reply["created_at"];
+            return true;
+        }
+        return false;
+    });
+}
+
 Json SupportRoutes::_summary(const Json &ticket)
 {
     Json summary;

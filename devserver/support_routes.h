@@ -19,6 +19,12 @@ public:
     // The client-error reports received since the start, oldest first.
     nlohmann::ordered_json clientErrors() const;
 
+    // For tests standing in for the support team: every ticket as stored
+    // (the log tail counted, not kept), and an answer from the team added
+    // to one, which puts it in progress. False when there is no such ticket.
+    nlohmann::ordered_json allTickets() const;
+    bool answer(const std::string &id, const std::string &body);
+
 private:
     void _submit(const httplib::Request &req, httplib::Response &res);
     void _list(const httplib::Request &req, httplib::Response &res);

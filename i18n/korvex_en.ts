@@ -639,6 +639,10 @@
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message id="ticketsRefresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>
@@ -1978,6 +1982,138 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="passphraseContinue">
         <source>Continue</source>
         <translation>Continue</translation>
+    </message>
+    <message id="authMethodsTitle">
+        <source>Sign-in methods</source>
+        <translation>Sign-in methods</translation>
+    </message>
+    <message id="authMethodsIntro">
+        <source>An account can have several ways to sign in. At least one must always stay attached.</source>
+        <translation>An account can have several ways to sign in. At least one must always stay attached.</translation>
+    </message>
+    <message id="authMethodsPassphrase">
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message id="authMethodsEmail">
+        <source>Email + password</source>
+        <translation>Email + password</translation>
+    </message>
+    <message id="authMethodsGoogleAttached">
+        <source>Attached</source>
+        <translation>Attached</translation>
+    </message>
+    <message id="authMethodsGoogleHint">
+        <source>Attach it from the Google sign-in screen</source>
+        <translation>Attach it from the Google sign-in screen</translation>
+    </message>
+    <message id="authMethodsRemove">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="authMethodsAttach">
+        <source>Attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message id="authMethodsSaveTitle">
+        <source>Save your passphrase</source>
+        <translation>Save your passphrase</translation>
+    </message>
+    <message id="authMethodsSaveBody">
+        <source>This is the only time you will see it. Write it down somewhere safe.</source>
+        <translation>This is the only time you will see it. Write it down somewhere safe.</translation>
+    </message>
+    <message id="authMethodsSaved">
+        <source>I've saved it</source>
+        <translation>I've saved it</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseTitle">
+        <source>Remove the passphrase?</source>
+        <translation>Remove the passphrase?</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseBody">
+        <source>Once it is removed, signing in with the passphrase stops working. Make sure at least one other way to sign in remains.</source>
+        <translation>Once it is removed, signing in with the passphrase stops working. Make sure at least one other way to sign in remains.</translation>
+    </message>
+    <message id="authMethodsPassphraseRemoved">
+        <source>Passphrase removed</source>
+        <translation>Passphrase removed</translation>
+    </message>
+    <message id="authMethodsEmailAttached">
+        <source>Email attached. Check your inbox to confirm it.</source>
+        <translation>Email attached. Check your inbox to confirm it.</translation>
+    </message>
+    <message id="authMethodsRemoveEmailTitle">
+        <source>Remove email and password?</source>
+        <translation>Remove email and password?</translation>
+    </message>
+    <message id="authMethodsRemoveEmailBody">
+        <source>Recovery by email will stop working. Make sure at least one other way to sign in remains.</source>
+        <translation>Recovery by email will stop working. Make sure at least one other way to sign in remains.</translation>
+    </message>
+    <message id="authMethodsEmailRemoved">
+        <source>Email removed</source>
+        <translation>Email removed</translation>
+    </message>
+    <message id="authMethodsErrLastMethod">
+        <source>This is your only way to sign in — attach another one first</source>
+        <translation>This is your only way to sign in — attach another one first</translation>
+    </message>
+    <message id="authMethodsErrEmailTaken">
+        <source>This email is already attached to another account</source>
+        <translation>This email is already attached to another account</translation>
+    </message>
+    <message id="authMethodsErrAuth">
+        <source>Authorization error: %1</source>
+        <translation>Authorization error: %1</translation>
+    </message>
+    <message id="authMethodsErrGeneric">
+        <source>Could not complete (%1)</source>
+        <translation>Could not complete (%1)</translation>
+    </message>
+    <message id="authMethodsAttachEmailTitle">
+        <source>Attach email</source>
+        <translation>Attach email</translation>
+    </message>
+    <message id="authMethodsEmailLabel">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="authMethodsPasswordLabel">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="authMethodsInvalidEmail">
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+    <message id="authMethodsShortPassword">
+        <source>min 8 chars</source>
+        <translation>min 8 chars</translation>
+    </message>
+    <message id="authMethodsManage">
+        <source>Manage sign-in methods</source>
+        <translation>Manage sign-in methods</translation>
+    </message>
+    <message id="authMethodsSummary">
+        <source>Attached: %1</source>
+        <translation>Attached: %1</translation>
+    </message>
+    <message id="authMethodsSummaryPassphrase">
+        <source>passphrase</source>
+        <translation>passphrase</translation>
+    </message>
+    <message id="authMethodsSummaryEmail">
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message id="authMethodsSummaryNone">
+        <source>No sign-in methods attached</source>
+        <translation>No sign-in methods attached</translation>
+    </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>, </translation>
     </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>

@@ -639,6 +639,10 @@
         <source>Refresh</source>
         <translation>بازخوانی</translation>
     </message>
+    <message id="ticketsRefresh">
+        <source>Refresh</source>
+        <translation>بازخوانی</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>
@@ -1968,6 +1972,138 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="passphraseContinue">
         <source>Continue</source>
         <translation>ادامه</translation>
+    </message>
+    <message id="authMethodsTitle">
+        <source>Sign-in methods</source>
+        <translation>روش‌های ورود</translation>
+    </message>
+    <message id="authMethodsIntro">
+        <source>An account can have several ways to sign in. At least one must always stay attached.</source>
+        <translation>هر حساب می‌تواند چند روش ورود داشته باشد. دست‌کم یکی همیشه باید متصل بماند.</translation>
+    </message>
+    <message id="authMethodsPassphrase">
+        <source>Passphrase</source>
+        <translation>عبارت عبور</translation>
+    </message>
+    <message id="authMethodsEmail">
+        <source>Email + password</source>
+        <translation>ایمیل + گذرواژه</translation>
+    </message>
+    <message id="authMethodsGoogleAttached">
+        <source>Attached</source>
+        <translation>متصل است</translation>
+    </message>
+    <message id="authMethodsGoogleHint">
+        <source>Attach it from the Google sign-in screen</source>
+        <translation>از صفحهٔ ورود با Google متصل کنید</translation>
+    </message>
+    <message id="authMethodsRemove">
+        <source>Remove</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="authMethodsAttach">
+        <source>Attach</source>
+        <translation>اتصال</translation>
+    </message>
+    <message id="authMethodsSaveTitle">
+        <source>Save your passphrase</source>
+        <translation>عبارت را ذخیره کنید</translation>
+    </message>
+    <message id="authMethodsSaveBody">
+        <source>This is the only time you will see it. Write it down somewhere safe.</source>
+        <translation>این تنها باری است که آن را می‌بینید. آن را در جای امنی یادداشت کنید.</translation>
+    </message>
+    <message id="authMethodsSaved">
+        <source>I've saved it</source>
+        <translation>ذخیره کردم</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseTitle">
+        <source>Remove the passphrase?</source>
+        <translation>عبارت عبور حذف شود؟</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseBody">
+        <source>Once it is removed, signing in with the passphrase stops working. Make sure at least one other way to sign in remains.</source>
+        <translation>پس از حذف، ورود با عبارت عبور کار نخواهد کرد. مطمئن شوید دست‌کم یک روش ورود دیگر باقی می‌ماند.</translation>
+    </message>
+    <message id="authMethodsPassphraseRemoved">
+        <source>Passphrase removed</source>
+        <translation>عبارت عبور حذف شد</translation>
+    </message>
+    <message id="authMethodsEmailAttached">
+        <source>Email attached. Check your inbox to confirm it.</source>
+        <translation>ایمیل متصل شد. برای تأیید، صندوق نامه‌تان را بررسی کنید.</translation>
+    </message>
+    <message id="authMethodsRemoveEmailTitle">
+        <source>Remove email and password?</source>
+        <translation>ایمیل و گذرواژه حذف شود؟</translation>
+    </message>
+    <message id="authMethodsRemoveEmailBody">
+        <source>Recovery by email will stop working. Make sure at least one other way to sign in remains.</source>
+        <translation>بازیابی از طریق ایمیل دیگر کار نخواهد کرد. مطمئن شوید دست‌کم یک روش ورود دیگر باقی می‌ماند.</translation>
+    </message>
+    <message id="authMethodsEmailRemoved">
+        <source>Email removed</source>
+        <translation>ایمیل حذف شد</translation>
+    </message>
+    <message id="authMethodsErrLastMethod">
+        <source>This is your only way to sign in — attach another one first</source>
+        <translation>این تنها روش ورود شماست — اول روش دیگری را متصل کنید</translation>
+    </message>
+    <message id="authMethodsErrEmailTaken">
+        <source>This email is already attached to another account</source>
+        <translation>این ایمیل به حساب دیگری متصل است</translation>
+    </message>
+    <message id="authMethodsErrAuth">
+        <source>Authorization error: %1</source>
+        <translation>خطای احراز هویت: %1</translation>
+    </message>
+    <message id="authMethodsErrGeneric">
+        <source>Could not complete (%1)</source>
+        <translation>انجام نشد (%1)</translation>
+    </message>
+    <message id="authMethodsAttachEmailTitle">
+        <source>Attach email</source>
+        <translation>اتصال ایمیل</translation>
+    </message>
+    <message id="authMethodsEmailLabel">
+        <source>Email</source>
+        <translation>ایمیل</translation>
+    </message>
+    <message id="authMethodsPasswordLabel">
+        <source>Password</source>
+        <translation>گذرواژه</translation>
+    </message>
+    <message id="authMethodsInvalidEmail">
+        <source>invalid</source>
+        <translation>نامعتبر</translation>
+    </message>
+    <message id="authMethodsShortPassword">
+        <source>min 8 chars</source>
+        <translation>دست‌کم ۸ نویسه</translation>
+    </message>
+    <message id="authMethodsManage">
+        <source>Manage sign-in methods</source>
+        <translation>مدیریت روش‌های ورود</translation>
+    </message>
+    <message id="authMethodsSummary">
+        <source>Attached: %1</source>
+        <translation>متصل: %1</translation>
+    </message>
+    <message id="authMethodsSummaryPassphrase">
+        <source>passphrase</source>
+        <translation>عبارت</translation>
+    </message>
+    <message id="authMethodsSummaryEmail">
+        <source>email</source>
+        <translation>ایمیل</translation>
+    </message>
+    <message id="authMethodsSummaryNone">
+        <source>No sign-in methods attached</source>
+        <translation>هیچ روش ورودی متصل نیست</translation>
+    </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>، </translation>
     </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>

@@ -639,6 +639,10 @@
         <source>Refresh</source>
         <translation>Жаңарту</translation>
     </message>
+    <message id="ticketsRefresh">
+        <source>Refresh</source>
+        <translation>Жаңарту</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>
@@ -1978,6 +1982,138 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="passphraseContinue">
         <source>Continue</source>
         <translation>Жалғастыру</translation>
+    </message>
+    <message id="authMethodsTitle">
+        <source>Sign-in methods</source>
+        <translation>Кіру тәсілдері</translation>
+    </message>
+    <message id="authMethodsIntro">
+        <source>An account can have several ways to sign in. At least one must always stay attached.</source>
+        <translation>Әр аккаунттың бірнеше кіру тәсілі болуы мүмкін. Кемінде біреуі әрқашан байланыстырулы болуы керек.</translation>
+    </message>
+    <message id="authMethodsPassphrase">
+        <source>Passphrase</source>
+        <translation>Құпия фраза</translation>
+    </message>
+    <message id="authMethodsEmail">
+        <source>Email + password</source>
+        <translation>Email + құпиясөз</translation>
+    </message>
+    <message id="authMethodsGoogleAttached">
+        <source>Attached</source>
+        <translation>Байланыстырылған</translation>
+    </message>
+    <message id="authMethodsGoogleHint">
+        <source>Attach it from the Google sign-in screen</source>
+        <translation>Google арқылы кіру экранынан байланыстырыңыз</translation>
+    </message>
+    <message id="authMethodsRemove">
+        <source>Remove</source>
+        <translation>Жою</translation>
+    </message>
+    <message id="authMethodsAttach">
+        <source>Attach</source>
+        <translation>Байланыстыру</translation>
+    </message>
+    <message id="authMethodsSaveTitle">
+        <source>Save your passphrase</source>
+        <translation>Фразаны сақтаңыз</translation>
+    </message>
+    <message id="authMethodsSaveBody">
+        <source>This is the only time you will see it. Write it down somewhere safe.</source>
+        <translation>Оны тек осы жолы ғана көресіз. Сенімді жерге жазып қойыңыз.</translation>
+    </message>
+    <message id="authMethodsSaved">
+        <source>I've saved it</source>
+        <translation>Сақтадым</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseTitle">
+        <source>Remove the passphrase?</source>
+        <translation>Құпия фразаны жою керек пе?</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseBody">
+        <source>Once it is removed, signing in with the passphrase stops working. Make sure at least one other way to sign in remains.</source>
+        <translation>Жойылғаннан кейін фраза арқылы кіру жұмыс істемейді. Кемінде бір кіру тәсілі қалғанына көз жеткізіңіз.</translation>
+    </message>
+    <message id="authMethodsPassphraseRemoved">
+        <source>Passphrase removed</source>
+        <translation>Құпия фраза жойылды</translation>
+    </message>
+    <message id="authMethodsEmailAttached">
+        <source>Email attached. Check your inbox to confirm it.</source>
+        <translation>Email байланыстырылды. Растау үшін поштаңызды тексеріңіз.</translation>
+    </message>
+    <message id="authMethodsRemoveEmailTitle">
+        <source>Remove email and password?</source>
+        <translation>Email мен құпиясөзді жою керек пе?</translation>
+    </message>
+    <message id="authMethodsRemoveEmailBody">
+        <source>Recovery by email will stop working. Make sure at least one other way to sign in remains.</source>
+        <translation>Email арқылы қалпына келтіру жұмыс істемейді. Кемінде бір кіру тәсілі қалғанына көз жеткізіңіз.</translation>
+    </message>
+    <message id="authMethodsEmailRemoved">
+        <source>Email removed</source>
+        <translation>Email жойылды</translation>
+    </message>
+    <message id="authMethodsErrLastMethod">
+        <source>This is your only way to sign in — attach another one first</source>
+        <translation>Бұл жалғыз кіру тәсілі — алдымен басқасын байланыстырыңыз</translation>
+    </message>
+    <message id="authMethodsErrEmailTaken">
+        <source>This email is already attached to another account</source>
+        <translation>Бұл email басқа аккаунтқа байланыстырылған</translation>
+    </message>
+    <message id="authMethodsErrAuth">
+        <source>Authorization error: %1</source>
+        <translation>Авторизация қатесі: %1</translation>
+    </message>
+    <message id="authMethodsErrGeneric">
+        <source>Could not complete (%1)</source>
+        <translation>Орындау мүмкін болмады (%1)</translation>
+    </message>
+    <message id="authMethodsAttachEmailTitle">
+        <source>Attach email</source>
+        <translation>Email байланыстыру</translation>
+    </message>
+    <message id="authMethodsEmailLabel">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="authMethodsPasswordLabel">
+        <source>Password</source>
+        <translation>Құпиясөз</translation>
+    </message>
+    <message id="authMethodsInvalidEmail">
+        <source>invalid</source>
+        <translation>жарамсыз</translation>
+    </message>
+    <message id="authMethodsShortPassword">
+        <source>min 8 chars</source>
+        <translation>кемінде 8 таңба</translation>
+    </message>
+    <message id="authMethodsManage">
+        <source>Manage sign-in methods</source>
+        <translation>Кіру тәсілдерін басқару</translation>
+    </message>
+    <message id="authMethodsSummary">
+        <source>Attached: %1</source>
+        <translation>Байланыстырылған: %1</translation>
+    </message>
+    <message id="authMethodsSummaryPassphrase">
+        <source>passphrase</source>
+        <translation>фраза</translation>
+    </message>
+    <message id="authMethodsSummaryEmail">
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message id="authMethodsSummaryNone">
+        <source>No sign-in methods attached</source>
+        <translation>Байланыстырылған кіру тәсілі жоқ</translation>
+    </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>, </translation>
     </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>

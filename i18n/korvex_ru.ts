@@ -639,6 +639,10 @@
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
+    <message id="ticketsRefresh">
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>
@@ -1988,6 +1992,138 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="passphraseContinue">
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+    <message id="authMethodsTitle">
+        <source>Sign-in methods</source>
+        <translation>Способы входа</translation>
+    </message>
+    <message id="authMethodsIntro">
+        <source>An account can have several ways to sign in. At least one must always stay attached.</source>
+        <translation>У каждого аккаунта может быть несколько способов входа. Хотя бы один должен быть привязан всегда.</translation>
+    </message>
+    <message id="authMethodsPassphrase">
+        <source>Passphrase</source>
+        <translation>Парольная фраза</translation>
+    </message>
+    <message id="authMethodsEmail">
+        <source>Email + password</source>
+        <translation>Email + пароль</translation>
+    </message>
+    <message id="authMethodsGoogleAttached">
+        <source>Attached</source>
+        <translation>Привязан</translation>
+    </message>
+    <message id="authMethodsGoogleHint">
+        <source>Attach it from the Google sign-in screen</source>
+        <translation>Привяжите через экран входа Google</translation>
+    </message>
+    <message id="authMethodsRemove">
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="authMethodsAttach">
+        <source>Attach</source>
+        <translation>Привязать</translation>
+    </message>
+    <message id="authMethodsSaveTitle">
+        <source>Save your passphrase</source>
+        <translation>Сохраните фразу</translation>
+    </message>
+    <message id="authMethodsSaveBody">
+        <source>This is the only time you will see it. Write it down somewhere safe.</source>
+        <translation>Это единственный раз, когда вы её видите. Запишите в надёжное место.</translation>
+    </message>
+    <message id="authMethodsSaved">
+        <source>I've saved it</source>
+        <translation>Я сохранил</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseTitle">
+        <source>Remove the passphrase?</source>
+        <translation>Удалить парольную фразу?</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseBody">
+        <source>Once it is removed, signing in with the passphrase stops working. Make sure at least one other way to sign in remains.</source>
+        <translation>После удаления вход по фразе работать не будет. Убедитесь, что у вас остался хотя бы один способ входа.</translation>
+    </message>
+    <message id="authMethodsPassphraseRemoved">
+        <source>Passphrase removed</source>
+        <translation>Парольная фраза удалена</translation>
+    </message>
+    <message id="authMethodsEmailAttached">
+        <source>Email attached. Check your inbox to confirm it.</source>
+        <translation>Email привязан. Проверьте почту для подтверждения.</translation>
+    </message>
+    <message id="authMethodsRemoveEmailTitle">
+        <source>Remove email and password?</source>
+        <translation>Удалить email и пароль?</translation>
+    </message>
+    <message id="authMethodsRemoveEmailBody">
+        <source>Recovery by email will stop working. Make sure at least one other way to sign in remains.</source>
+        <translation>Восстановление по email перестанет работать. Убедитесь, что у вас остался хотя бы один способ входа.</translation>
+    </message>
+    <message id="authMethodsEmailRemoved">
+        <source>Email removed</source>
+        <translation>Email удалён</translation>
+    </message>
+    <message id="authMethodsErrLastMethod">
+        <source>This is your only way to sign in — attach another one first</source>
+        <translation>Это единственный способ входа — сначала привяжите другой</translation>
+    </message>
+    <message id="authMethodsErrEmailTaken">
+        <source>This email is already attached to another account</source>
+        <translation>Этот email уже привязан к другому аккаунту</translation>
+    </message>
+    <message id="authMethodsErrAuth">
+        <source>Authorization error: %1</source>
+        <translation>Ошибка авторизации: %1</translation>
+    </message>
+    <message id="authMethodsErrGeneric">
+        <source>Could not complete (%1)</source>
+        <translation>Не удалось выполнить (%1)</translation>
+    </message>
+    <message id="authMethodsAttachEmailTitle">
+        <source>Attach email</source>
+        <translation>Привязать email</translation>
+    </message>
+    <message id="authMethodsEmailLabel">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="authMethodsPasswordLabel">
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message id="authMethodsInvalidEmail">
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+    <message id="authMethodsShortPassword">
+        <source>min 8 chars</source>
+        <translation>min 8 chars</translation>
+    </message>
+    <message id="authMethodsManage">
+        <source>Manage sign-in methods</source>
+        <translation>Управление способами входа</translation>
+    </message>
+    <message id="authMethodsSummary">
+        <source>Attached: %1</source>
+        <translation>Привязано: %1</translation>
+    </message>
+    <message id="authMethodsSummaryPassphrase">
+        <source>passphrase</source>
+        <translation>фраза</translation>
+    </message>
+    <message id="authMethodsSummaryEmail">
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message id="authMethodsSummaryNone">
+        <source>No sign-in methods attached</source>
+        <translation>Нет привязанных способов входа</translation>
+    </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>, </translation>
     </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>

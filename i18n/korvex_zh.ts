@@ -639,6 +639,10 @@
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
+    <message id="ticketsRefresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
     <message id="deviceCountLabel" numerus="yes">
         <source>%n devices</source>
         <translation>
@@ -1968,6 +1972,138 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
     <message id="passphraseContinue">
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message id="authMethodsTitle">
+        <source>Sign-in methods</source>
+        <translation>登录方式</translation>
+    </message>
+    <message id="authMethodsIntro">
+        <source>An account can have several ways to sign in. At least one must always stay attached.</source>
+        <translation>每个账户可以有多种登录方式，但必须始终至少保留一种。</translation>
+    </message>
+    <message id="authMethodsPassphrase">
+        <source>Passphrase</source>
+        <translation>密码短语</translation>
+    </message>
+    <message id="authMethodsEmail">
+        <source>Email + password</source>
+        <translation>邮箱 + 密码</translation>
+    </message>
+    <message id="authMethodsGoogleAttached">
+        <source>Attached</source>
+        <translation>已关联</translation>
+    </message>
+    <message id="authMethodsGoogleHint">
+        <source>Attach it from the Google sign-in screen</source>
+        <translation>请在 Google 登录界面关联</translation>
+    </message>
+    <message id="authMethodsRemove">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="authMethodsAttach">
+        <source>Attach</source>
+        <translation>关联</translation>
+    </message>
+    <message id="authMethodsSaveTitle">
+        <source>Save your passphrase</source>
+        <translation>请保存密码短语</translation>
+    </message>
+    <message id="authMethodsSaveBody">
+        <source>This is the only time you will see it. Write it down somewhere safe.</source>
+        <translation>这是您唯一一次看到它。请记在安全的地方。</translation>
+    </message>
+    <message id="authMethodsSaved">
+        <source>I've saved it</source>
+        <translation>我已保存</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseTitle">
+        <source>Remove the passphrase?</source>
+        <translation>移除密码短语？</translation>
+    </message>
+    <message id="authMethodsRemovePassphraseBody">
+        <source>Once it is removed, signing in with the passphrase stops working. Make sure at least one other way to sign in remains.</source>
+        <translation>移除后将无法使用密码短语登录。请确保至少还保留一种登录方式。</translation>
+    </message>
+    <message id="authMethodsPassphraseRemoved">
+        <source>Passphrase removed</source>
+        <translation>密码短语已移除</translation>
+    </message>
+    <message id="authMethodsEmailAttached">
+        <source>Email attached. Check your inbox to confirm it.</source>
+        <translation>邮箱已关联。请查收邮件进行确认。</translation>
+    </message>
+    <message id="authMethodsRemoveEmailTitle">
+        <source>Remove email and password?</source>
+        <translation>移除邮箱和密码？</translation>
+    </message>
+    <message id="authMethodsRemoveEmailBody">
+        <source>Recovery by email will stop working. Make sure at least one other way to sign in remains.</source>
+        <translation>将无法再通过邮箱找回账户。请确保至少还保留一种登录方式。</translation>
+    </message>
+    <message id="authMethodsEmailRemoved">
+        <source>Email removed</source>
+        <translation>邮箱已移除</translation>
+    </message>
+    <message id="authMethodsErrLastMethod">
+        <source>This is your only way to sign in — attach another one first</source>
+        <translation>这是您唯一的登录方式——请先关联另一种</translation>
+    </message>
+    <message id="authMethodsErrEmailTaken">
+        <source>This email is already attached to another account</source>
+        <translation>此邮箱已关联到另一个账户</translation>
+    </message>
+    <message id="authMethodsErrAuth">
+        <source>Authorization error: %1</source>
+        <translation>授权错误：%1</translation>
+    </message>
+    <message id="authMethodsErrGeneric">
+        <source>Could not complete (%1)</source>
+        <translation>无法完成（%1）</translation>
+    </message>
+    <message id="authMethodsAttachEmailTitle">
+        <source>Attach email</source>
+        <translation>关联邮箱</translation>
+    </message>
+    <message id="authMethodsEmailLabel">
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message id="authMethodsPasswordLabel">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="authMethodsInvalidEmail">
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message id="authMethodsShortPassword">
+        <source>min 8 chars</source>
+        <translation>至少 8 个字符</translation>
+    </message>
+    <message id="authMethodsManage">
+        <source>Manage sign-in methods</source>
+        <translation>管理登录方式</translation>
+    </message>
+    <message id="authMethodsSummary">
+        <source>Attached: %1</source>
+        <translation>已关联：%1</translation>
+    </message>
+    <message id="authMethodsSummaryPassphrase">
+        <source>passphrase</source>
+        <translation>密码短语</translation>
+    </message>
+    <message id="authMethodsSummaryEmail">
+        <source>email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message id="authMethodsSummaryNone">
+        <source>No sign-in methods attached</source>
+        <translation>未关联任何登录方式</translation>
+    </message>
+    <message id="authMethodsSummarySeparator">
+        <source>, </source>
+        <translation>、</translation>
     </message>
     <message id="scanQrNoCamera">
         <source>No camera found on this device. Paste a code or open a screenshot of it instead.</source>

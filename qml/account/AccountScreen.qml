@@ -12,6 +12,19 @@ Item {
 
     readonly property var profile: AccountProvider.me
     readonly property string accountNumber: profile.accountNumber || ""
+    // Shown once the profile names at least one way in.
+    readonly property bool showsMethods: profile.hasPassphrase === true || profile.hasPassword === true
+                                         || (profile.oauthProvider || "").length > 0
+    readonly property string methodsSummary: {
+        const items = []
+        if (profile.hasPassphrase === true)
+            items.push(qsTrId("authMethodsSummaryPassphrase"))
+        if (profile.hasPassword === true)
+            items.push(qsTrId("authMethodsSummaryEmail"))
+        if (profile.oauthProvider === "google")
+            items.push("Google")
+        return items.length > 0 ? qsTrId("authMethodsSummary").arg(items.join(qsTrId("authMethodsSummarySeparator"))) : qsTrId("authMethodsSummaryNone")
+    }
 
     Flickable {
         id: scroller
@@ -53,6 +66,31 @@ Item {
                 visible: screen.accountNumber.length > 0
                 accountNumber: screen.accountNumber
                 onCopied: messages.show(qsTrId("copied"), 4000)
+            }
+
+            AccountSupportCard {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+            }
+
+            SectionHeader {
+                objectName: "authMethodsHeader"
+                visible: screen.showsMethods
+                text: qsTrId("authMethodsTitle")
+            }
+
+            KorvexCard {
+                Layout.fillWidth: true
+                visible: screen.showsMethods
+                padding: 0
+                contentItem: ActionTile {
+                    objectName: "authMethodsTile"
+                    iconName: "lock"
+                    text: qsTrId("authMethodsManage")
+                    subtitle: screen.methodsSummary
+                    chevron: true
+                    onClicked: Navigation.push(Navigation.AuthMethods)
+                }
             }
 
             AccountActionsCard {

@@ -13,6 +13,8 @@ AbstractButton {
     property string subtitle: ""
     property bool busy: false
     property color tone: KorvexTheme.textOnSurface
+    // A tile that opens a screen ends in a chevron.
+    property bool chevron: false
 
     enabled: !busy
     implicitHeight: Math.max(56, contentItem.implicitHeight + 24)
@@ -80,6 +82,18 @@ AbstractButton {
                 font.pixelSize: KorvexTheme.smallSize
                 wrapMode: Text.Wrap
             }
+        }
+
+        IconImage {
+            Layout.rightMargin: 12
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            visible: tile.chevron
+            sourceSize.width: 36
+            sourceSize.height: 36
+            source: "qrc:/qt/qml/Korvex/icons/chevron.svg"
+            color: KorvexTheme.textOnSurfaceVariant
+            mirror: tile.mirrored || LocaleProvider.rightToLeft
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
+import Korvex.Account
 import Korvex.Routes
 import Korvex.Settings
 import Korvex.Lock
@@ -22,16 +23,22 @@ StackView {
         case Navigation.RoutingRules: return routingRules
         case Navigation.SecuritySettings: return securitySettings
         case Navigation.Logs: return logs
+        case Navigation.Support: return support
+        case Navigation.SupportTickets: return supportTickets
+        case Navigation.TicketThread: return ticketThread
+        case Navigation.Licenses: return licenses
+        case Navigation.LicenseText: return licenseText
+        case Navigation.AuthMethods: return authMethods
         default: return null
         }
     }
 
     Connections {
         target: Navigation
-        function onPushed(screen) {
+        function onPushed(screen, properties) {
             const shown = stack.component(screen)
             if (shown)
-                stack.push(shown)
+                stack.push(shown, properties)
         }
         // A stack never pops its last item by itself.
         function onPopped() {
@@ -69,5 +76,35 @@ StackView {
     Component {
         id: logs
         LogScreen {}
+    }
+
+    Component {
+        id: support
+        SupportScreen {}
+    }
+
+    Component {
+        id: supportTickets
+        SupportTicketsScreen {}
+    }
+
+    Component {
+        id: ticketThread
+        TicketThreadScreen {}
+    }
+
+    Component {
+        id: licenses
+        LicensesScreen {}
+    }
+
+    Component {
+        id: licenseText
+        LicenseTextScreen {}
+    }
+
+    Component {
+        id: authMethods
+        AuthMethodsScreen {}
     }
 }

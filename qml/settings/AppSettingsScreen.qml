@@ -178,6 +178,12 @@ Item {
                     subtitle: qsTrId("logsDesc")
                     onClicked: Navigation.push(Navigation.Logs)
                 }
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                SettingLinkRow {
+                    objectName: "licensesRow"
+                    title: qsTrId("licenses")
+                    onClicked: Navigation.push(Navigation.Licenses)
+                }
             }
         }
     }

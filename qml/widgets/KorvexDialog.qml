@@ -56,6 +56,8 @@ Dialog {
         Item { Layout.fillWidth: true }
         FlatButton {
             objectName: "dialogCancel"
+            // A dialog that only informs has no cancel.
+            visible: dialog.cancelText.length > 0
             text: dialog.cancelText
             onClicked: {
                 dialog._answered = true

@@ -191,6 +191,16 @@ public:
     QCoro::Task<QString> attachPassphrase() { return _data.attachPassphrase(); }
     QCoro::Task<> detachPassphrase() { return _data.detachPassphrase(); }
 
+    // Runs a call of another room's client with a usable access token: the
+    // session's refresh before expiry and its one retry after a 401 (an
+    // ApiException of status 401). Raises AuthException "not_logged_in"
+    // without a session.
+    template <typename T>
+    QCoro::Task<T> withAccess(AccountSession::Operation<T> operation)
+    {
+        return _keeper.session().withAccess<T>(std::move(operation));
+    }
+
     // ---- The same operations for QML: each gives a task whose then()
     // receives the result ----
     Q_INVOKABLE QCoro::QmlTask loginTask(const QString &email, const QString &password,

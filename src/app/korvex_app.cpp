@@ -10,6 +10,7 @@
 #include "platform/app_lifecycle.h"
 #include "platform/data_protection.h"
 #include "platform/host_data_protection.h"
+#include "platform/host_paths.h"
 #include "platform/host_platform.h"
 #include "platform/host_secure_store.h"
 #include "platform/settings_preference_store.h"
@@ -24,6 +25,7 @@
 #include "shell/theme_provider.h"
 #include "shell/user_agent.h"
 #include "speedtest/speed_test_service.h"
+#include "support/support_provider.h"
 #include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/split_tunnel_provider.h"
 #include "tunnel/system_event_service.h"
@@ -149,6 +151,7 @@ void KorvexApp::_registerLazyModels()
     _registry->provideLazily<UpdateProvider>([this] { return _createUpdateProvider(); });
     _registry->provideLazily<ThemeProvider>([this] { return _createThemeProvider(); });
     _registry->provideLazily<LocaleProvider>([this] { return _createLocaleProvider(); });
+    _registry->provideLazily<SupportProvider>([this] { return _createSupportProvider(); });
     _registry->provideLazily<SpeedTestService>(
         [this] { return new SpeedTestService(_bridge, *_preferences, {}, this); });
 }
@@ -239,6 +242,15 @@ UpdateProvider *KorvexApp::_createUpdateProvider()
     updates->attachAccount(account);
     connect(account, &AccountProvider::serverChanged, updates, [updates, account] { updates->attachAccount(account); });
     return updates;
+}
+
+SupportProvider *KorvexApp::_createSupportProvider()
+{
+    const UserAgent &agent = UserAgent::current();
+    return new SupportProvider(
+        SupportProvider::Environment{*_registry->get<AccountProvider>(), *_tunnel, Clock::system(),
+                                     agent.userAgentString(), agent.platformTag(), HostPaths::logFile()},
+        this);
 }
 
 ThemeProvider *KorvexApp::_createThemeProvider()

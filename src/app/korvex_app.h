@@ -20,6 +20,7 @@ class PolicyProvider;
 class PreferenceStore;
 class SecureStore;
 class SplitTunnelProvider;
+class SupportProvider;
 class ThemeProvider;
 class TunnelProvider;
 class UpdateProvider;
@@ -58,6 +59,7 @@ private:
     AccountProvider *_createAccountProvider();
     PolicyProvider *_createPolicyProvider();
     UpdateProvider *_createUpdateProvider();
+    SupportProvider *_createSupportProvider();
     ThemeProvider *_createThemeProvider();
     LocaleProvider *_createLocaleProvider();
 

@@ -10,10 +10,15 @@ void Navigation::goTo(Page page)
 
 void Navigation::push(Screen screen)
 {
+    pushWith(screen, {});
+}
+
+void Navigation::pushWith(Screen screen, const QVariantMap &properties)
+{
     if (screen == NoScreen)
         return;
     _screens.append(screen);
-    emit pushed(screen);
+    emit pushed(screen, properties);
     emit screensChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariantMap>
 
 // Where the window is: one of the main pages, with the screens pushed over
 // it (the top one shown). Screens and tests move through this object only;
@@ -21,7 +22,20 @@ public:
     Q_ENUM(Page)
 
     // The screens pushed over the main pages.
-    enum Screen { NoScreen, SetupWizard, SpeedTest, RoutingRules, SecuritySettings, Logs };
+    enum Screen {
+        NoScreen,
+        SetupWizard,
+        SpeedTest,
+        RoutingRules,
+        SecuritySettings,
+        Logs,
+        Support,
+        SupportTickets,
+        TicketThread,
+        Licenses,
+        LicenseText,
+        AuthMethods,
+    };
     Q_ENUM(Screen)
 
     using QObject::QObject;
@@ -34,6 +48,9 @@ public:
     Q_INVOKABLE void goTo(Navigation::Page page);
     // Shows a screen over everything until back() takes it away.
     Q_INVOKABLE void push(Navigation::Screen screen);
+    // The same for a screen made for one thing (a ticket's thread): its
+    // properties are set as it is built.
+    Q_INVOKABLE void pushWith(Navigation::Screen screen, const QVariantMap &properties);
     // Takes the top screen away; nothing happens with none pushed.
     Q_INVOKABLE void back();
     // Takes every pushed screen away.
@@ -46,7 +63,7 @@ signals:
     void screensChanged();
     // For the view that shows the screens: one screen on, the top one off,
     // or all of them off.
-    void pushed(Navigation::Screen screen);
+    void pushed(Navigation::Screen screen, const QVariantMap &properties);
     void popped();
     void cleared();
 

@@ -21,24 +21,28 @@ RUN_SECONDS = 120.0
 HISTORY_ENTRY = re.compile(r"^.+, \d{4}-\d\d-\d\d \d\d:\d\d$")
 
 
-def open_speed_test(client):
+def open_settings_row(client, row):
     """As a keyboard user: the row lies below the fold, and Tab brings it
     into view."""
     client.press(client.find("Settings", "push button"))
     client.grab_focus(client.find("Language"))
     def on_row():
         node = client.focused()
-        return node is not None and d.name(node) == "Speed test"
+        return node is not None and d.name(node) == row
     for _ in range(40):
         client.key("Tab")
         try:
-            d.wait(on_row, 1.0, "the speed test row to take the focus")
+            d.wait(on_row, 1.0, "the %s row to take the focus" % row)
             break
         except d.DriverError:
             continue
     # Qt 6.4 reports the row by its own role (a list item), not the button
     # role it is given.
-    client.press(client.find("Speed test"))
+    client.press(client.find(row))
+
+
+def open_speed_test(client):
+    open_settings_row(client, "Speed test")
 
 
 def figures(node):

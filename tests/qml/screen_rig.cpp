@@ -17,6 +17,7 @@
 #include "policy/policy_provider.h"
 #include "support/memory_secure_store.h"
 #include "speedtest/speed_test_service.h"
+#include "support/support_provider.h"
 #include "support/scripted_http_server.h"
 #include "tunnel/setup_wizard_finisher.h"
 #include "tunnel/tunnel_sign_out.h"
@@ -87,6 +88,19 @@ struct ScreenRig::Parts
     int updateFetches = 0;
     QStringList openedUrls;
     QTemporaryDir logDir;
+    // Support: the answers to filing, listing, a thread and a reply, and
+    // the bodies of the tickets and replies sent.
+    std::unique_ptr<SupportProvider> support;
+    ScriptedResponse submitAnswer = ScriptedResponse::json(201, R"({"id":"t-new","number":42})");
+    ScriptedResponse listAnswer = ScriptedResponse::json(200, R"({"tickets":[]})");
+    ScriptedResponse threadAnswer = ScriptedResponse::json(404, "{}");
+    ScriptedResponse replyAnswer = ScriptedResponse::json(201, "{}");
+    QList<QByteArray> ticketBodies;
+    QList<QByteArray> replyBodies;
+    // The sign-in methods: one answer for all four changes, and the changes
+    // asked for ("POST /v1/me/auth/email" ...) with their bodies.
+    ScriptedResponse authMethodAnswer = ScriptedResponse::json(200, "{}");
+    QStringList authMethodCalls;
     // The QR sign-in endpoints: what they answer and what reached them.
     ScriptedResponse qrStartAnswer = ScriptedResponse::json(404, "{}");
     ScriptedResponse qrPollAnswer = ScriptedResponse::json(202, "{}");
@@ -174,6 +188,19 @@ ScreenRig::ScreenRig(QObject *parent)
         if (!parts.lock.pinSet() && !parts.forgetSteps.isEmpty() && parts.forgetSteps.last() != QStringLiteral("PIN removed"))
             parts.forgetSteps.append(QStringLiteral("PIN removed"));
     });
+    _routeSupport();
+    for (const QByteArray method : {"POST", "DELETE"}) {
+        for (const QByteArray path : {"/v1/me/auth/email", "/v1/me/auth/passphrase"}) {
+            parts.server.route(method, path, [&parts](const RecordedRequest &request) {
+                parts.authMethodCalls.append(QString::fromUtf8(request.method + ' ' + request.path() + ' ' + request.body)
+                                                 .trimmed());
+                return parts.authMethodAnswer;
+            });
+        }
+    }
+    parts.support = std::make_unique<SupportProvider>(SupportProvider::Environment{
+        *parts.account, *parts.tunnel.tunnel, Clock::system(), "korvex-linux/1.2.3", "linux",
+        parts.logDir.filePath(QStringLiteral("korvex.log"))});
     parts.updates = std::make_unique<UpdateProvider>(UpdateProvider::Environment{
         parts.tunnel.prefs, Clock::system(), "1.2.3", "linux", "korvex-linux/1.2.3",
         [&parts](const QUrl &url) { parts.openedUrls.append(url.toString()); }});
@@ -218,6 +245,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(&_parts->setupWizard);
     registry->provide(&_parts->speedTest);
     registry->provide(_parts->policy.get());
+    registry->provide(_parts->support.get());
     registry->provide(&_parts->lock);
     registry->provide(_parts->updates.get());
     registry->provide(&_parts->links);
@@ -717,6 +745,102 @@ bool ScreenRig::showLocations(const QString &plan)
         {{"country", "de"}, {"city", "Frankfurt"}, {"server", "de-2"}}));
     awaitTask(_parts->account->ensureLocations(true));
     return true;
+}
+
+// Every ticket path answers the one thread the test named: the screens only
+// ever open the ticket they were given.
+void ScreenRig::_routeSupport()
+{
+    Parts &parts = *_parts;
+    parts.server.route("POST", "/v1/support/tickets", [&parts](const RecordedRequest &request) {
+        parts.ticketBodies.append(request.body);
+        return parts.submitAnswer;
+    });
+    parts.server.route("GET", "/v1/support/tickets", [&parts](const RecordedRequest &) { return parts.listAnswer; });
+    for (const QByteArray id : {"t-1", "t-2", "t-3", "t-4"}) {
+        parts.server.route("GET", "/v1/support/tickets/" + id,
+                           [&parts](const RecordedRequest &) { return parts.threadAnswer; });
+        parts.server.route("POST", "/v1/support/tickets/" + id + "/messages", [&parts](const RecordedRequest &request) {
+            parts.replyBodies.append(request.body);
+            return parts.replyAnswer;
+        });
+    }
+}
+
+void ScreenRig::answerSubmit(int status, const QString &body, int delayMs)
+{
+    _parts->submitAnswer = ScriptedResponse::json(status, body.toUtf8());
+    _parts->submitAnswer.delayMs = delayMs;
+}
+
+int ScreenRig::submitCount() const
+{
+    return int(_parts->ticketBodies.size());
+}
+
+QString ScreenRig::lastTicketBody() const
+{
+    return _parts->ticketBodies.isEmpty() ? QString() : QString::fromUtf8(_parts->ticketBodies.last());
+}
+
+void ScreenRig::answerTickets(int status, const QString &body)
+{
+    _parts->listAnswer = ScriptedResponse::json(status, body.toUtf8());
+}
+
+void ScreenRig::answerThread(int status, const QString &body)
+{
+    _parts->threadAnswer = ScriptedResponse::json(status, body.toUtf8());
+}
+
+void ScreenRig::answerReply(int status, int delayMs)
+{
+    _parts->replyAnswer = ScriptedResponse::json(status, "{}");
+    _parts->replyAnswer.delayMs = delayMs;
+}
+
+QStringList ScreenRig::replyBodies() const
+{
+    QStringList bodies;
+    for (const QByteArray &body : _parts->replyBodies)
+        bodies.append(QString::fromUtf8(body));
+    return bodies;
+}
+
+void ScreenRig::showSupportTickets()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto ago = [now](qint64 seconds) { return now.addSecs(-seconds).toString(Qt::ISODate); };
+    answerTickets(200, QStringLiteral(R"({"tickets":[
+        {"id":"t-1","number":1042,"subject":"[Connection] The tunnel drops every few minutes on hotel Wi-Fi","status":"open","updated_at":"%1"},
+        {"id":"t-2","number":1031,"subject":"[Billing] Charged twice for the yearly plan","status":"pending","updated_at":"%2"},
+        {"id":"t-3","number":1007,"subject":"","status":"resolved","updated_at":"%3"},
+        {"id":"t-4","number":998,"subject":"[Other] Kazakh translation of the settings page","status":"closed","updated_at":"%4"}]})")
+                           .arg(ago(40), ago(3 * 3600), ago(6 * 86400), ago(52 * 86400)));
+    answerThread(200, QStringLiteral(R"({"ticket":{"id":"t-1","number":1042,
+        "subject":"[Connection] The tunnel drops every few minutes on hotel Wi-Fi","status":"open"},
+        "messages":[
+        {"author_type":"user","body":"Since yesterday the tunnel drops every few minutes while I am on the hotel Wi-Fi. At home it is fine.","created_at":"%1"},
+        {"author_type":"system","body":"Diagnostic log attached (500 lines).","created_at":"%1"},
+        {"author_type":"operator","body":"Thanks for the log. The hotel network blocks long TLS sessions; please try the Frankfurt 2 server and tell us whether it holds.","created_at":"%2"},
+        {"author_type":"user","body":"Frankfurt 2 has held for an hour now.","created_at":"%3"}]})")
+                          .arg(ago(26 * 3600), ago(5 * 3600), ago(40)));
+}
+
+void ScreenRig::answerAuthMethods(int status, const QString &body, int delayMs)
+{
+    _parts->authMethodAnswer = ScriptedResponse::json(status, body.toUtf8());
+    _parts->authMethodAnswer.delayMs = delayMs;
+}
+
+QStringList ScreenRig::authMethodCalls() const
+{
+    return _parts->authMethodCalls;
+}
+
+void ScreenRig::setProfile(const QString &profileJson)
+{
+    _parts->profile = profileJson.toUtf8();
 }
 
 void ScreenRig::openLinks(const QStringList &links)

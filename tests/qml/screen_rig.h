@@ -136,6 +136,27 @@ public:
     // -1 when the file does not exist.
     Q_INVOKABLE qint64 fileSize(const QString &path) const;
     Q_INVOKABLE QString clipboardText() const;
+    // Support: the account server's answer to a new ticket (after
+    // delayMs), the tickets filed so far and the last one's JSON body.
+    Q_INVOKABLE void answerSubmit(int status, const QString &body, int delayMs = 0);
+    Q_INVOKABLE int submitCount() const;
+    Q_INVOKABLE QString lastTicketBody() const;
+    // The answers to the ticket list and to any ticket's thread (JSON).
+    Q_INVOKABLE void answerTickets(int status, const QString &body);
+    Q_INVOKABLE void answerThread(int status, const QString &body);
+    // The answer to a reply, and the replies' JSON bodies so far.
+    Q_INVOKABLE void answerReply(int status, int delayMs = 0);
+    Q_INVOKABLE QStringList replyBodies() const;
+    // The answer to attaching or removing a sign-in method (after
+    // delayMs), the changes asked for so far ("DELETE /v1/me/auth/email",
+    // "POST /v1/me/auth/email {...}"), and the profile /v1/me answers from
+    // now on.
+    Q_INVOKABLE void answerAuthMethods(int status, const QString &body, int delayMs = 0);
+    Q_INVOKABLE QStringList authMethodCalls() const;
+    Q_INVOKABLE void setProfile(const QString &profileJson);
+    // Four tickets of every status and the first one's conversation.
+    Q_INVOKABLE void showSupportTickets();
+
     // A newer release offered on the banner and the settings row (false
     // when the model did not get there); put off again.
     bool showUpdateOffered(const QString &version);
@@ -164,6 +185,7 @@ public:
 
 private:
     static QString probeAnswer(int latencyMs);
+    void _routeSupport();
 
     struct Parts;
     std::unique_ptr<Parts> _parts;

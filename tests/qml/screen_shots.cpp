@@ -3,6 +3,7 @@
 // as the screen tests. Run under a display (tools/shots.sh uses Xvfb).
 #include "korvex_qml_modules.h"
 #include "screen_rig.h"
+#include "account/account_provider.h"
 #include "lock/lock_provider.h"
 #include "shell/navigation.h"
 
@@ -107,13 +108,13 @@ void call(QQuickWindow &window, const char *name, const char *method, const QVar
 }
 
 // Pushes a screen the way the app's screens do.
-void push(QQuickWindow &window, Navigation::Screen screen)
+void push(QQuickWindow &window, Navigation::Screen screen, const QVariantMap &properties = {})
 {
     QQmlEngine *engine = qmlEngine(&window);
     auto *navigation = engine ? engine->singletonInstance<Navigation *>(qmlTypeId("Korvex", 1, 0, "Navigation"))
                               : nullptr;
     if (navigation)
-        navigation->push(screen);
+        navigation->pushWith(screen, properties);
     else
         std::fprintf(stderr, "shots: no navigation\n");
 }
@@ -307,6 +308,83 @@ int main(int argc, char **argv)
         rig.answerPresence(true, true);
     };
 
+    // The support form (fresh and refusing a short description), the ticket
+    // list full, empty and failed, a conversation open and closed, and the
+    // licences.
+    const auto shootSupport = [&](const QString &suffix) {
+        const QString s = u'-' + suffix;
+        // The screens of a signed-in account, whatever the tour did before.
+        if (!rig.account().signedIn() && !rig.showLocations(QStringLiteral("pro")))
+            ++failures;
+        const QString main = QStringLiteral("main");
+        shoot(QStringLiteral("account-support") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { scrollToEnd(w, "accountScroller"); });
+        shoot(QStringLiteral("support-form") + s, main, 2, 1100, 820,
+              [](QQuickWindow &w) { push(w, Navigation::Support); });
+        shoot(QStringLiteral("support-form-short") + s, main, 2, 420, 820, [](QQuickWindow &w) {
+            push(w, Navigation::Support);
+            QTest::qWait(300);
+            if (QObject *screen = named(w, "supportScreen")) {
+                screen->property("description").value<QObject *>()->setProperty("text", QStringLiteral("VPN"));
+                QMetaObject::invokeMethod(screen, "submit");
+            }
+        });
+        rig.showSupportTickets();
+        shoot(QStringLiteral("support-tickets") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        shoot(QStringLiteral("support-tickets-narrow") + s, main, 2, 420, 760,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        shoot(QStringLiteral("support-thread") + s, main, 2, 1100, 760, [](QQuickWindow &w) {
+            push(w, Navigation::TicketThread, {{QStringLiteral("ticketId"), QStringLiteral("t-1")}});
+        });
+        shoot(QStringLiteral("support-thread-narrow") + s, main, 2, 420, 760, [](QQuickWindow &w) {
+            push(w, Navigation::TicketThread, {{QStringLiteral("ticketId"), QStringLiteral("t-1")}});
+        });
+        rig.answerThread(200, QStringLiteral(R"({"ticket":{"id":"t-2","number":998,"subject":"[Other] Kazakh translation","status":"closed"},"messages":[]})"));
+        shoot(QStringLiteral("support-thread-closed") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::TicketThread, {{QStringLiteral("ticketId"), QStringLiteral("t-2")}});
+        });
+        rig.answerTickets(200, QStringLiteral(R"({"tickets":[]})"));
+        shoot(QStringLiteral("support-tickets-empty") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        rig.answerTickets(503, QStringLiteral("{}"));
+        shoot(QStringLiteral("support-tickets-error") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::SupportTickets); });
+        // The sign-in methods: a passphrase and an e-mail attached, Google not;
+        // the e-mail dialog refusing its input, and a passphrase revealed.
+        if (!rig.signIn(QStringLiteral(R"({"account_id":"acc-shots","email":"ann@example.org","plan":"pro",)"
+                                       R"("has_passphrase":true,"has_password":true,"account_number":"4821773019256604"})")))
+            ++failures;
+        shoot(QStringLiteral("auth-methods") + s, main, 2, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::AuthMethods); });
+        shoot(QStringLiteral("auth-methods-email") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::AuthMethods);
+            QTest::qWait(300);
+            if (QObject *screen = named(w, "authMethodsScreen")) {
+                QObject *dialog = screen->property("emailDialog").value<QObject *>();
+                QMetaObject::invokeMethod(dialog, "open");
+                QTest::qWait(300);
+                dialog->property("email").value<QObject *>()->setProperty("text", QStringLiteral("ann.example.org"));
+                dialog->property("password").value<QObject *>()->setProperty("text", QStringLiteral("short"));
+                QMetaObject::invokeMethod(dialog, "submit");
+            }
+        });
+        shoot(QStringLiteral("auth-methods-passphrase") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::AuthMethods);
+            QTest::qWait(300);
+            if (QObject *screen = named(w, "authMethodsScreen")) {
+                QObject *dialog = screen->property("passphraseDialog").value<QObject *>();
+                dialog->setProperty("passphrase", QStringLiteral("amber-lantern-river-stone-cloud"));
+                QMetaObject::invokeMethod(dialog, "open");
+            }
+        });
+        shoot(QStringLiteral("licenses") + s, main, 3, 1100, 720,
+              [](QQuickWindow &w) { push(w, Navigation::Licenses); });
+        shoot(QStringLiteral("license-text") + s, main, 3, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::LicenseText, {{QStringLiteral("row"), 0}});
+        });
+    };
+
     // The passphrase screens: sign-in with an error left over, sign-up's
     // introduction, and the disclosure of a new pair.
     const auto showPair = [](QQuickWindow &w) {
@@ -401,6 +479,7 @@ int main(int argc, char **argv)
         rig.showDisconnected();
         shootSettings(theme);
         shootLock(theme);
+        shootSupport(theme);
     }
 
     rig.setTheme(QStringLiteral("dark"));
@@ -431,6 +510,7 @@ int main(int argc, char **argv)
         rig.showDisconnected();
         shootSettings(language);
         shootLock(language);
+        shootSupport(language);
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
         shootPassphrase(language);

@@ -227,10 +227,8 @@ TestCase {
         for (const present of ["vpnModeRow", "autoConnectRow", "autostartRow", "killSwitchRow",
                                "systemKillSwitchRow", "themeRow", "languageRow", "fingerprintRow",
                                "routingRulesRow", "speedTestRow", "versionRow", "appLockRow", "checkUpdatesRow",
-                               "logsRow"])
+                               "logsRow", "licensesRow"])
             verify(Find.named(screen, present), present)
-        for (const absent of ["licensesRow"])
-            compare(Find.named(screen, absent), null, absent)
     }
 
     function test_themeAndLanguageRowsOpenTheirPickers() {
@@ -299,6 +297,31 @@ TestCase {
         compare(stack.currentItem.objectName, "logScreen")
         tryCompare(stack, "busy", false)
         mouseClick(Find.named(stack.currentItem, "backButton"))
+        tryCompare(stack, "depth", 0)
+    }
+
+    // The licences list every shipped part, and each opens its full text.
+    function test_licensesRowListsThePartsAndTheirTexts() {
+        const screen = createTemporaryObject(mainScreen, testCase)
+        Navigation.goTo(Navigation.Settings)
+        waitForRendering(screen)
+        Find.named(screen, "licensesRow").Accessible.pressAction()
+        const stack = Find.named(screen, "pageStack")
+        tryCompare(stack, "depth", 1)
+        compare(stack.currentItem.objectName, "licensesScreen")
+        tryCompare(stack, "busy", false)
+        const list = stack.currentItem.list
+        verify(list.count >= 7)
+        for (let row = 0; row < list.count; ++row) {
+            Navigation.pushWith(Navigation.LicenseText, {row: row})
+            tryCompare(stack, "busy", false)
+            const text = Find.named(stack.currentItem, "licenseText").model.join("\n")
+            // A whole licence, not just its name.
+            verify(text.length > 500, stack.currentItem.title + ": " + text.length)
+            Navigation.back()
+            tryCompare(stack, "depth", 1)
+        }
+        Navigation.back()
         tryCompare(stack, "depth", 0)
     }
 }
