@@ -1,9 +1,11 @@
 #include "qr_scanner.h"
 
+#include "account/qr_login_link.h"
+#include "async/off_loop.h"
+#include "engine/config_link.h"
 #include "platform/qr_image_decoder.h"
 
 #include <QClipboard>
-#include <QCoroFuture>
 #include <QCoroTask>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -11,21 +13,20 @@
 #include <QStandardPaths>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QtConcurrent>
 
 #include <functional>
 
 namespace {
 
-const QString configPrefix = QStringLiteral("korvex://");
-const QString loginPrefix = QStringLiteral("korvex-login://");
+const QString configPrefix = QLatin1String(ConfigLink::scheme) + QStringLiteral("://");
+const QString loginPrefix = QLatin1String(QrLoginLink::prefix);
 
-QCoro::Task<> awaitDecoding(QPointer<QrScanner> scanner, QFuture<std::optional<QStringList>> decoding,
+QCoro::Task<> awaitDecoding(QPointer<QrScanner> scanner, QCoro::Task<std::optional<QStringList>> decoding,
                             std::function<void(QrScanner &, const std::optional<QStringList> &)> done)
 {
     std::optional<QStringList> texts;
     try {
-        texts = co_await decoding;
+        texts = co_await std::move(decoding);
     } catch (const std::exception &) {
         texts.reset();
     }
@@ -127,7 +128,7 @@ void QrScanner::openImageFile(const QUrl &file)
     if (_done)
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    _readInBackground(QtConcurrent::run(&QrImageDecoder::decodeFile, path), false);
+    _readInBackground(runOffLoop([path] { return QrImageDecoder::decodeFile(path); }), false);
 }
 
 void QrScanner::readImage(const QImage &image)
@@ -138,7 +139,7 @@ void QrScanner::readImage(const QImage &image)
         emit unreadableImage();
         return;
     }
-    _readInBackground(QtConcurrent::run([image] { return std::optional(QrImageDecoder::decode(image)); }),
+    _readInBackground(runOffLoop([image] { return std::optional(QrImageDecoder::decode(image)); }),
                       false);
 }
 
@@ -162,11 +163,11 @@ void QrScanner::_onFrame(const QVideoFrame &frame)
     if (image.isNull())
         return;
     _frameInFlight = true;
-    _readInBackground(QtConcurrent::run([image] { return std::optional(QrImageDecoder::decode(image)); }),
+    _readInBackground(runOffLoop([image] { return std::optional(QrImageDecoder::decode(image)); }),
                       true);
 }
 
-void QrScanner::_readInBackground(QFuture<std::optional<QStringList>> decoding, bool fromCamera)
+void QrScanner::_readInBackground(QCoro::Task<std::optional<QStringList>> decoding, bool fromCamera)
 {
     if (!fromCamera && _reading++ == 0)
         emit readingChanged();

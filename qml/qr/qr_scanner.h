@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFuture>
+#include <QCoroTask>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -83,7 +83,7 @@ signals:
 
 private:
     void _onFrame(const QVideoFrame &frame);
-    void _readInBackground(QFuture<std::optional<QStringList>> decoding, bool fromCamera);
+    void _readInBackground(QCoro::Task<std::optional<QStringList>> decoding, bool fromCamera);
     // True when a text was accepted.
     bool _take(const QStringList &texts);
 

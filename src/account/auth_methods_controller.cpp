@@ -7,6 +7,17 @@
 #include "util/failure_text.h"
 #include "util/log.h"
 
+namespace {
+
+// A change, then the message that reports it once the server took it.
+QCoro::Task<QString> reported(QCoro::Task<> change, QString message)
+{
+    co_await std::move(change);
+    co_return message;
+}
+
+} // namespace
+
 AuthMethodsController::AuthMethodsController(QObject *parent)
     : QObject(parent)
 {
@@ -39,10 +50,8 @@ void AuthMethodsController::detachPassphrase()
 {
     if (!_begin())
         return;
-    _run(QPointer(this), [](AccountProvider &account) -> QCoro::Task<QString> {
-        QCoro::Task<> detaching = account.detachPassphrase();
-        co_await std::move(detaching);
-        co_return qtTrId("authMethodsPassphraseRemoved");
+    _run(QPointer(this), [](AccountProvider &account) {
+        return reported(account.detachPassphrase(), qtTrId("authMethodsPassphraseRemoved"));
     }, false);
 }
 
@@ -50,10 +59,8 @@ void AuthMethodsController::attachEmail(const QString &email, const QString &pas
 {
     if (!_begin())
         return;
-    _run(QPointer(this), [email = email.trimmed(), password](AccountProvider &account) -> QCoro::Task<QString> {
-        QCoro::Task<> attaching = account.attachEmail(email, password);
-        co_await std::move(attaching);
-        co_return qtTrId("authMethodsEmailAttached");
+    _run(QPointer(this), [email = email.trimmed(), password](AccountProvider &account) {
+        return reported(account.attachEmail(email, password), qtTrId("authMethodsEmailAttached"));
     }, false);
 }
 
@@ -61,10 +68,8 @@ void AuthMethodsController::detachEmail()
 {
     if (!_begin())
         return;
-    _run(QPointer(this), [](AccountProvider &account) -> QCoro::Task<QString> {
-        QCoro::Task<> detaching = account.detachEmail();
-        co_await std::move(detaching);
-        co_return qtTrId("authMethodsEmailRemoved");
+    _run(QPointer(this), [](AccountProvider &account) {
+        return reported(account.detachEmail(), qtTrId("authMethodsEmailRemoved"));
     }, false);
 }
 

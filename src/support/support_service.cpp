@@ -169,15 +169,11 @@ SupportSubmitResult SupportService::_readSubmitAnswer(const HttpResponse &respon
 
 Json SupportService::_answerObject(const HttpResponse &response)
 {
-    Json answer;
     try {
-        answer = Json::parse(response.text().toStdString());
-    } catch (const Json::exception &) {
+        return JsonReader::parseObject(response.text());
+    } catch (const Json::parse_error &) {
         throw FormatError(QStringLiteral("response body is not valid JSON"));
     }
-    if (!answer.is_object())
-        throw JsonReader::TypeError("expected a JSON object");
-    return answer;
 }
 
 QCoro::Task<QList<SupportTicketSummary>> SupportService::listMyTickets()
