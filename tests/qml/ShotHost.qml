@@ -7,6 +7,7 @@ import Korvex.SignIn
 import Korvex.App
 import Korvex.Lock
 import Korvex.Qr
+import Korvex.Connect
 
 // A root window like the app's, holding one screen for a screenshot.
 ApplicationWindow {
@@ -34,7 +35,8 @@ ApplicationWindow {
                          : root.screen === "passphraseSignup" ? passphraseSignup
                          : root.screen === "qrLogin" ? qrLogin
                          : root.screen === "qrApprove" ? qrApprove
-                         : root.screen === "qrScanner" ? qrScanner : main
+                         : root.screen === "qrScanner" ? qrScanner
+                         : root.screen === "linkImport" ? linkImport : main
     }
 
     // The network card as the Routes page holds it.
@@ -91,5 +93,12 @@ ApplicationWindow {
     Component {
         id: qrScanner
         QrScannerScreen {}
+    }
+
+    Component {
+        id: linkImport
+        LinkImportConfirmScreen {
+            server: "link.example.org:443"
+        }
     }
 }

@@ -424,6 +424,7 @@ int main(int argc, char **argv)
               });
         shoot(QStringLiteral("qr-scanner-") + suffix, QStringLiteral("qrScanner"), 0, 1100, 760);
         shoot(QStringLiteral("qr-scanner-narrow-") + suffix, QStringLiteral("qrScanner"), 0, 420, 760);
+        shoot(QStringLiteral("link-import-") + suffix, QStringLiteral("linkImport"), 0, 1100, 760);
     };
 
     for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
