@@ -44,6 +44,7 @@ RowLayout {
         spacing: 2
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: row.email
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -54,6 +55,7 @@ RowLayout {
         }
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             visible: row.date.length > 0
             text: row.date
             color: KorvexTheme.textOnSurfaceVariant

@@ -66,6 +66,8 @@ KorvexCard {
                     Layout.fillWidth: true
                     spacing: 2
                     Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: row.amount
                         color: KorvexTheme.textOnSurface
                         font.family: KorvexTheme.fontFamily
@@ -74,6 +76,8 @@ KorvexCard {
                     }
                     Text {
                         Layout.fillWidth: true
+                        // Mirrored to the reading side, whatever the script.
+                        horizontalAlignment: Text.AlignLeft
                         text: row.detail
                         elide: Text.ElideRight
                         color: KorvexTheme.textOnSurfaceVariant

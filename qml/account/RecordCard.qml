@@ -56,6 +56,7 @@ Pane {
             spacing: 3
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: card.title
                 elide: Text.ElideRight
                 color: KorvexTheme.textOnSurface
@@ -65,6 +66,7 @@ Pane {
             }
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: text.length > 0
                 text: card.line1
                 elide: Text.ElideRight
@@ -75,6 +77,7 @@ Pane {
             }
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: text.length > 0
                 text: card.line2
                 elide: Text.ElideRight

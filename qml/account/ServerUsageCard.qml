@@ -49,6 +49,8 @@ KorvexCard {
                     spacing: 10
                     Text {
                         Layout.fillWidth: true
+                        // Mirrored to the reading side, whatever the script.
+                        horizontalAlignment: Text.AlignLeft
                         text: row.label
                         elide: Text.ElideRight
                         maximumLineCount: 1

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 
 UsageModel::UsageModel(QObject *parent)
     : QObject(parent)
@@ -14,6 +15,8 @@ UsageModel::UsageModel(QObject *parent)
     // The period's label is a catalog text.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::layoutDirectionChanged, this, &UsageModel::usageChanged);
 }
 
 void UsageModel::setAccount(AccountProvider *account)
@@ -33,14 +36,23 @@ QString UsageModel::totalContext() const
 {
     if (_quota.unlimited)
         return qtTrId("statsUsedInPeriod").arg(periodLabel(_report.period));
-    return qtTrId("statsUsedOf").arg(ByteFormat::formatBytes(_quota.limit));
+    return qtTrId("statsUsedOf").arg(_amount(_quota.limit));
 }
 
 QString UsageModel::remainingText() const
 {
     if (_quota.unlimited)
         return QString();
-    return qtTrId("statsRemaining").arg(ByteFormat::formatBytes(_report.quotaRemaining));
+    return qtTrId("statsRemaining").arg(_amount(_report.quotaRemaining));
+}
+
+QString UsageModel::_amount(qint64 bytes)
+{
+    const QString amount = ByteFormat::formatBytes(bytes);
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return amount;
+    // Left-to-right isolate and its end.
+    return QChar(0x2066) + amount + QChar(0x2069);
 }
 
 QList<qint64> UsageModel::_counts() const

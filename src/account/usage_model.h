@@ -80,6 +80,9 @@ protected:
 private:
     static QCoro::Task<> _load(QPointer<UsageModel> self, quint64 generation, QString period);
     QList<qint64> _counts() const;
+    // An amount set into a sentence: kept whole, left to right, inside a
+    // right-to-left one ("5.00 GB", not "GB 5.00").
+    static QString _amount(qint64 bytes);
 
     QPointer<AccountProvider> _account;
     QString _period = QStringLiteral("7d");
