@@ -24,6 +24,11 @@ KorvexCard {
         function onPromoApplied() { field.text = "" }
     }
 
+    // The outcome appears under the field, away from the focus.
+    Announcer {
+        text: card.model.promoError.length > 0 ? card.model.promoError : card.model.promoSuccess
+    }
+
     ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
