@@ -14,6 +14,8 @@ Page {
     property alias stateContent: stateArea.data
     property bool showsState: false
     property alias actions: trailing.data
+    // Under the title, shown while loading too.
+    property alias banner: bannerSlot.data
     default property alias content: body.data
     readonly property alias messages: messages
     // Asked by the refresh button and by pulling the content down.
@@ -21,33 +23,45 @@ Page {
 
     background: Rectangle { color: KorvexTheme.background }
 
-    header: RowLayout {
-        spacing: 4
-        BackButton {
-            id: back
-            Layout.leftMargin: 8
-            Layout.topMargin: 12
-            Layout.bottomMargin: 12
-            page: page
-            view: page.StackView.view
-        }
-        PageTitle {
-            Layout.fillWidth: true
-            Layout.leftMargin: back.visible ? 0 : 16
-            text: page.title
-        }
+    header: ColumnLayout {
+        spacing: 0
         RowLayout {
-            id: trailing
+            Layout.fillWidth: true
             spacing: 4
+            BackButton {
+                id: back
+                Layout.leftMargin: 8
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                page: page
+                view: page.StackView.view
+            }
+            PageTitle {
+                Layout.fillWidth: true
+                Layout.leftMargin: back.visible ? 0 : 16
+                text: page.title
+            }
+            RowLayout {
+                id: trailing
+                spacing: 4
+            }
+            IconButton {
+                objectName: "areaRefresh"
+                Layout.rightMargin: 8
+                iconName: "sync"
+                iconSize: 20
+                tip: qsTrId("ticketsRefresh")
+                enabled: !page.loading
+                onClicked: page.refresh()
+            }
         }
-        IconButton {
-            objectName: "areaRefresh"
-            Layout.rightMargin: 8
-            iconName: "sync"
-            iconSize: 20
-            tip: qsTrId("ticketsRefresh")
-            enabled: !page.loading
-            onClicked: page.refresh()
+        // Stays in use while the content loads (a choice that reloads it).
+        Item {
+            id: bannerSlot
+            Layout.fillWidth: true
+            Layout.bottomMargin: visible ? 8 : 0
+            implicitHeight: childrenRect.height
+            visible: children.length > 0
         }
     }
 

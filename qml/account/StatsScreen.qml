@@ -23,10 +23,11 @@ AreaPage {
 
     Component.onCompleted: usageModel.reload()
 
-    SegmentedButtons {
+    // The period can change while a load runs: the newer one replaces it.
+    banner: SegmentedButtons {
         objectName: "statsPeriods"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(360, parent.width)
+        x: (parent.width - width) / 2
+        width: Math.min(360, parent.width - 32)
         options: [qsTrId("statsPeriod1d"), qsTrId("statsPeriod7d"), qsTrId("statsPeriod30d"), qsTrId("statsPeriod90d")]
         currentIndex: usageModel.periodIndex
         onActivated: index => usageModel.selectPeriodAt(index)

@@ -377,6 +377,23 @@ TestCase {
         compare(callsSince(before).length, 2)
     }
 
+    // The answer for a period left behind, arriving first, is not shown: the
+    // screen stays loading until the newer period's answer.
+    function test_newerPeriodWins() {
+        const screen = opened(statsScreen)
+        Rig.answerAccountData("GET", "/v1/me/usage", 200,
+                              '{"period":"30d","total_bytes":1024,"quota_remaining":-1,"series":[]}', 150)
+        const before = Rig.accountDataCalls().length
+        mouseClick(Find.named(screen, "segment_30d"))
+        tryVerify(() => Rig.accountDataCalls().length > before)
+        Rig.answerAccountData("GET", "/v1/me/usage", 200,
+                              '{"period":"90d","total_bytes":2048,"quota_remaining":-1,"series":[]}', 600)
+        mouseClick(Find.named(screen, "segment_90d"))
+        tryCompare(screen, "loading", false)
+        compare(Find.named(screen, "statsTotal").text, "2.00 KB")
+        compare(Find.named(screen, "statsTotalContext").text, "in the last 90d")
+    }
+
     function test_usageFailureShowsNothingUsed() {
         Rig.answerAccountData("GET", "/v1/me/usage", 500, '{}')
         Rig.answerAccountData("GET", "/v1/me/usage/by-node", 500, '{}')
