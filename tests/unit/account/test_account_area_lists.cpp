@@ -2,10 +2,10 @@
 #include "account/referrals_model.h"
 #include "account/referred_user_list_model.h"
 #include "account/session_platform.h"
+#include "english_catalog.h"
 #include "support/test_class.h"
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 #include <QtTest>
 
 // The rows and links of the account area: a session's platform, the
@@ -16,12 +16,8 @@ class AccountAreaListsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(_english.load(QStringLiteral(":/i18n/korvex_en.qm")));
-        QCoreApplication::installTranslator(&_english);
-    }
-    void cleanupTestCase() { QCoreApplication::removeTranslator(&_english); }
+    void initTestCase() { QVERIFY(_english.install()); }
+    void cleanupTestCase() { _english.remove(); }
 
     void platformIcon_data();
     void platformIcon();
@@ -36,7 +32,7 @@ private slots:
     void cabinetOpensOrCopies();
 
 private:
-    QTranslator _english;
+    EnglishCatalog _english;
 };
 
 void AccountAreaListsTest::platformIcon_data()

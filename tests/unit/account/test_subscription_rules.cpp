@@ -1,10 +1,10 @@
 #include "account/payment_list_model.h"
 #include "account/promo_outcome.h"
 #include "account/subscription_status.h"
+#include "english_catalog.h"
 #include "support/test_class.h"
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 #include <QtTest>
 
 #include <optional>
@@ -18,12 +18,8 @@ class SubscriptionRulesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(_english.load(QStringLiteral(":/i18n/korvex_en.qm")));
-        QCoreApplication::installTranslator(&_english);
-    }
-    void cleanupTestCase() { QCoreApplication::removeTranslator(&_english); }
+    void initTestCase() { QVERIFY(_english.install()); }
+    void cleanupTestCase() { _english.remove(); }
 
     void status_data();
     void status();
@@ -36,7 +32,7 @@ private slots:
     void paymentRows();
 
 private:
-    QTranslator _english;
+    EnglishCatalog _english;
 };
 
 namespace {
