@@ -1,27 +1,34 @@
 """The signed-in client on a virtual display, against the development
 account server and engine:
-  1. process start to first frame, and resident memory after a few idle
-     seconds, with a kept session (so the main screen opens), over several runs;
+  1. spawn to first frame, and resident memory after a few idle seconds, with
+     a kept session (so the main screen opens), beside a bare Qt Quick
+     Controls window (same Qt, style and window size, a busy indicator): the
+     two started alternately, several times each, with the medians' ratios.
+     Once with the scene graph the client picks on this host next to the bare
+     window on the software scene graph, and once both forced to OpenGL;
   2. CPU use over a minute while connected and idle on the connect page, with
      the window shown (only the once-a-second texts change).
 The runs that are measured keep the accessibility bridge off, as most users'
 clients do; signing in and finding the power button go through it once.
 
-  bench_signed_in.py [runs] [idle-seconds] [cpu-seconds]
-(KORVEX_CLIENT_PATH and KORVEX_DEVSERVER_PATH name the binaries; tools/bench.sh sets them.)
+  bench_signed_in.py [runs] [idle-seconds] [cpu-seconds (0: skip)]
+(KORVEX_CLIENT_PATH, KORVEX_BARE_APP_PATH and KORVEX_DEVSERVER_PATH name the
+binaries; tools/bench.sh sets them.)
 """
 
 import os
+import queue
 import re
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import atspi_driver as d  # noqa: E402
 
-FIRST_FRAME = r"\[korvex\] first frame after (\d+) ms"
+FIRST_FRAME = r"first frame after (\d+) ms"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -36,15 +43,60 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime
 
 
-def plain_client(stack):
-    """A measured client: the accessibility bridge stays off."""
+def measured_env(stack, extra=None):
+    """A measured process: the accessibility bridge stays off."""
     env = stack.home_env()
     env.update({"QT_QPA_PLATFORM": "xcb", "KORVEX_SERVER_URL": stack.devserver_url, "LANG": "C.UTF-8"})
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    started = time.monotonic()
+    env.pop("QT_QUICK_BACKEND", None)
+    env.pop("QSG_RHI_BACKEND", None)
+    env.update(extra or {})
+    return env
+
+
+class _Timed:
+    """A child whose first-frame line is stamped the moment it is read."""
+
+    def __init__(self, argv, env):
+        self._first_frame = queue.Queue()
+        self.started = time.monotonic()
+        self.popen = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.pid = self.popen.pid
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        # Reads on to the end, so that a chatty child never blocks on a full pipe.
+        stamped = False
+        for line in self.popen.stdout:
+            if not stamped and re.search(FIRST_FRAME, line):
+                self._first_frame.put(1000.0 * (time.monotonic() - self.started))
+                stamped = True
+        if not stamped:
+            self._first_frame.put(None)
+
+    def first_frame_ms(self):
+        try:
+            stamp = self._first_frame.get(timeout=60)
+        except queue.Empty:
+            stamp = None
+        if stamp is None:
+            raise d.DriverError("%s showed no first frame" % self.popen.args[0])
+        return stamp
+
+    def stop(self):
+        self.popen.terminate()
+        try:
+            self.popen.wait(15)
+        except subprocess.TimeoutExpired:
+            self.popen.kill()
+            self.popen.wait()
+
+
+def plain_client(stack):
+    env = measured_env(stack)
     process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
     match = process.wait_line(FIRST_FRAME, 60)
-    return process, int(match.group(1)), time.monotonic() - started
+    return process, int(match.group(1))
 
 
 def sign_in_and_locate_power(stack):
@@ -66,24 +118,47 @@ def window_of(pid):
     return d.wait(search, 30, "the client's window")
 
 
-def startup_runs(stack, runs, idle_seconds):
-    frames, memory = [], []
-    for run in range(runs + 1):
-        process, first_frame_ms, _ = plain_client(stack)
+def timed_start(argv, env, idle_seconds):
+    process = _Timed(argv, env)
+    try:
+        first_frame = process.first_frame_ms()
         time.sleep(idle_seconds)
-        rss = resident_mib(process.pid)
+        return first_frame, resident_mib(process.pid)
+    finally:
         process.stop()
-        print("%s %d: first frame %d ms, RSS after %d s %.1f MiB"
-              % ("cold run (not counted)" if run == 0 else "run", run, first_frame_ms, idle_seconds, rss))
-        if run:
-            frames.append(first_frame_ms)
-            memory.append(rss)
-    print("signed-in main screen, median over %d runs: first frame %d ms; resident memory %.1f MiB"
-          % (runs, statistics.median(frames), statistics.median(memory)))
+
+
+def side_by_side(stack, title, bare_env, client_env, runs, idle_seconds):
+    """Bare window and client started in turn; the first pair warms caches."""
+    bare = [os.environ["KORVEX_BARE_APP_PATH"]]
+    client = [os.environ["KORVEX_CLIENT_PATH"]]
+    samples = {"bare": [], "client": []}
+    for run in range(runs + 1):
+        for who, argv, env in (("bare", bare, bare_env), ("client", client, client_env)):
+            frame, rss = timed_start(argv, measured_env(stack, env), idle_seconds)
+            print("  %s %d, %s: spawn to first frame %.0f ms, RSS after %d s %.1f MiB"
+                  % ("warm-up" if run == 0 else "run", run, who, frame, idle_seconds, rss))
+            if run:
+                samples[who].append((frame, rss))
+    medians = {who: (statistics.median(f for f, _ in values), statistics.median(r for _, r in values))
+               for who, values in samples.items()}
+    (bare_frame, bare_rss), (client_frame, client_rss) = medians["bare"], medians["client"]
+    print("%s, median of %d: bare %.0f ms %.1f MiB; client %.0f ms (%.2fx) %.1f MiB (%.2fx); load %s"
+          % (title, runs, bare_frame, bare_rss, client_frame, client_frame / bare_frame,
+             client_rss, client_rss / bare_rss, "%.2f %.2f %.2f" % os.getloadavg()))
+
+
+def startup_runs(stack, runs, idle_seconds):
+    # On this GPU-less host the client picks the software scene graph itself;
+    # the bare window, left alone, would take OpenGL on the CPU rasteriser.
+    side_by_side(stack, "own choice (bare: software)", {"QT_QUICK_BACKEND": "software"}, {},
+                 runs, idle_seconds)
+    opengl = {"QSG_RHI_BACKEND": "opengl"}
+    side_by_side(stack, "both on OpenGL", opengl, opengl, runs, idle_seconds)
 
 
 def connected_idle(stack, power, seconds):
-    process, _, _ = plain_client(stack)
+    process, _ = plain_client(stack)
     window = window_of(process.pid)
     subprocess.run(["xdotool", "windowfocus", "--sync", window, "mousemove", "--sync",
                     str(power[0]), str(power[1]), "click", "1"], check=True)
@@ -107,7 +182,8 @@ def main():
     with d.Stack() as stack:
         power = sign_in_and_locate_power(stack)
         startup_runs(stack, runs, idle_seconds)
-        connected_idle(stack, power, cpu_window)
+        if cpu_window > 0:
+            connected_idle(stack, power, cpu_window)
 
 
 if __name__ == "__main__":
