@@ -58,12 +58,13 @@ QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, LinkInbox &links
                           const QElapsedTimer &sinceStart, FirstFrameWatcher::Options options,
                           std::optional<SceneGraphChoice::Backend> sceneGraph)
 {
-    // Without an explicit choice the host's OpenGL is probed in a child
-    // process while the engine starts; the answer is needed only before the
-    // window is built.
+    // Without an explicit choice the host's OpenGL renderer is recalled, or
+    // probed in a child process while the engine starts; the answer is needed
+    // only before the window is built.
     std::optional<QCoro::Task<std::optional<QString>>> probe;
     if (!sceneGraph)
-        probe.emplace(SceneGraphChoice::probeInChild(QCoreApplication::applicationFilePath()));
+        probe.emplace(SceneGraphChoice::rendererOf(QCoreApplication::applicationFilePath(),
+                                                   RendererMemo::inCacheFolder(), RendererMemo::currentHostKey()));
     co_await UserAgent::init();
     ffi.init();
     co_await bridge.recoverNetworking();

@@ -50,6 +50,11 @@ QString HostPaths::logFile()
     return stateDir() + QLatin1Char('/') + kLogFileName;
 }
 
+QString HostPaths::cacheDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
 QString HostPaths::downloadsDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

@@ -17,6 +17,9 @@ public:
     // Per-user state that is not worth backing up: the engine's log.
     static QString stateDir();
     static QString logFile();
+    // Per-user cache that may be deleted at any time: what start-up learnt
+    // about the host and need not learn again.
+    static QString cacheDir();
     static QString downloadsDir();
     static QString documentsDir();
     // Where the running client listens for a second launch: a socket in the

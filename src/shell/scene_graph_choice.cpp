@@ -13,6 +13,9 @@
 
 namespace {
 
+// The probing child's exit code when the host has no OpenGL context at all.
+constexpr int noOpenGlExitCode = 1;
+
 // GL_RENDERER names of rasterisers that run on the CPU: Mesa's three and the
 // one Windows falls back to without a driver.
 const QStringList softwareRenderers{QStringLiteral("llvmpipe"), QStringLiteral("softpipe"),
@@ -70,7 +73,7 @@ std::optional<QString> SceneGraphChoice::probeOpenGlRenderer()
     return renderer;
 }
 
-QCoro::Task<std::optional<QString>> SceneGraphChoice::probeInChild(QString program)
+QCoro::Task<std::optional<RendererMemo::Renderer>> SceneGraphChoice::probeInChild(QString program)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -87,17 +90,32 @@ QCoro::Task<std::optional<QString>> SceneGraphChoice::probeInChild(QString progr
         process.waitForFinished(probeTimeoutMs);
         co_return std::nullopt;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() > noOpenGlExitCode)
         co_return std::nullopt;
+    if (process.exitCode() == noOpenGlExitCode)
+        co_return RendererMemo::Renderer();
     const QString renderer = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    co_return renderer;
+    co_return RendererMemo::Renderer(renderer);
+}
+
+QCoro::Task<std::optional<QString>> SceneGraphChoice::rendererOf(QString program, RendererMemo memo, QString key)
+{
+    if (const std::optional<RendererMemo::Renderer> remembered = memo.recall(key))
+        co_return *remembered;
+    QCoro::Task<std::optional<RendererMemo::Renderer>> probing = probeInChild(std::move(program));
+    const std::optional<RendererMemo::Renderer> probed = co_await probing;
+    if (!probed)
+        co_return std::nullopt;
+    if (!memo.remember(key, *probed))
+        Log::line(QStringLiteral("[korvex] could not keep the OpenGL renderer for the next start"));
+    co_return *probed;
 }
 
 int SceneGraphChoice::printOpenGlRenderer()
 {
     const std::optional<QString> renderer = probeOpenGlRenderer();
     if (!renderer)
-        return 1;
+        return noOpenGlExitCode;
     fprintf(stdout, "%s\n", renderer->toUtf8().constData());
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/renderer_memo.h"
+
 #include <QCoroTask>
 #include <QProcessEnvironment>
 #include <QString>
@@ -25,8 +27,12 @@ public:
     static std::optional<QString> probeOpenGlRenderer();
     // The same probe in a child process (program run with probeArgument),
     // so that the OpenGL driver, tens of MiB, never loads into a client that
-    // ends up not using it. Nothing when the child fails or times out.
-    static QCoro::Task<std::optional<QString>> probeInChild(QString program);
+    // ends up not using it. Nothing when the child fails or times out, which
+    // is no answer to remember.
+    static QCoro::Task<std::optional<RendererMemo::Renderer>> probeInChild(QString program);
+    // The renderer the memo holds for key, or else the child's answer, then
+    // remembered. Nothing: no OpenGL (or no answer).
+    static QCoro::Task<std::optional<QString>> rendererOf(QString program, RendererMemo memo, QString key);
     // The child's side: prints the renderer name; exit code 1 without one.
     static int printOpenGlRenderer();
     static inline const QString probeArgument = QStringLiteral("--opengl-renderer");
