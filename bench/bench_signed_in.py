@@ -3,7 +3,11 @@ account server and engine:
   1. process start to first frame, and resident memory after a few idle
      seconds, with a kept session (so the main screen opens), over several runs;
   2. CPU use over a minute while connected and idle on the connect page, with
-     the window shown (only the once-a-second texts change).
+     the window shown (only the once-a-second texts change);
+  3. the same with the window hidden in the tray (started minimised, connected
+     from the tray menu): nothing is rendered.
+A stand-in for the desktop panel's tray host runs on the session bus, so the
+client has its tray icon as on a desktop.
 The runs that are measured keep the accessibility bridge off, as most users'
 clients do; signing in and finding the power button go through it once.
 
@@ -20,6 +24,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import atspi_driver as d  # noqa: E402
+import tray_driver as t  # noqa: E402
+from test_e2e_tray import start_minimised_next_time  # noqa: E402
 
 FIRST_FRAME = r"\[korvex\] first frame after (\d+) ms"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -100,14 +106,39 @@ def connected_idle(stack, power, seconds):
           % (seconds, 100.0 * used / seconds, rss))
 
 
+def connected_idle_in_tray(stack, watcher, seconds):
+    start_minimised_next_time(stack)
+    seen = len([line for line in watcher.lines if line.startswith("item ")])
+    env = stack.home_env()
+    env.update({"QT_QPA_PLATFORM": "xcb", "KORVEX_SERVER_URL": stack.devserver_url, "LANG": "C.UTF-8"})
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
+    process.wait_line(r"\[korvex\] started in the tray", 60)
+    service = t.item_service(watcher, seen=seen)
+    t.click(service, "Connect")
+    process.wait_line(r"connected OK", 30)
+    time.sleep(3)
+    before = cpu_seconds(process.pid)
+    time.sleep(seconds)
+    used = cpu_seconds(process.pid) - before
+    rss = resident_mib(process.pid)
+    frames = [line for line in process.lines if "first frame" in line]
+    process.stop()
+    print("connected, idle and hidden in the tray for %d s: CPU %.2f %% of one core; RSS %.1f MiB; %s"
+          % (seconds, 100.0 * used / seconds, rss, "no frame rendered" if not frames else "RENDERED A FRAME"))
+
+
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     idle_seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     cpu_window = int(sys.argv[3]) if len(sys.argv) > 3 else 60
     with d.Stack() as stack:
+        watcher = t.start_watcher(stack.home_env())
         power = sign_in_and_locate_power(stack)
         startup_runs(stack, runs, idle_seconds)
         connected_idle(stack, power, cpu_window)
+        connected_idle_in_tray(stack, watcher, cpu_window)
+        watcher.stop()
 
 
 if __name__ == "__main__":

@@ -28,14 +28,20 @@ def start_minimised_next_time(stack):
         json.dump(stored, out)
 
 
-def start_in_tray(stack):
-    """The client started as the desktop starts it, with no window to wait
-    for: it joins the accessibility bus only once its window shows."""
+def client_env(stack):
+    """What stack.start_client gives the client: its home, the development
+    server, the accessibility bridge and English."""
     env = stack.home_env()
     env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
                 "KORVEX_SERVER_URL": stack.devserver_url, "LANGUAGE": "en", "LANG": "C.UTF-8",
                 "LC_ALL": "C.UTF-8"})
-    client = d.Client(d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env))
+    return env
+
+
+def start_unattached(stack, command):
+    """The client started as the desktop starts it, with no window to wait
+    for: it joins the accessibility bus only once its window shows."""
+    client = d.Client(d._Process("client", command, client_env(stack)))
     stack.clients.append(client)
     return client
 
@@ -52,7 +58,7 @@ def main():
         client.stop()
 
         start_minimised_next_time(stack)
-        client = start_in_tray(stack)
+        client = start_unattached(stack, [os.environ["KORVEX_CLIENT_PATH"]])
         client.process.wait_line(r"\[korvex\] started in the tray", 30)
         service = t.item_service(watcher, seen=1)
         expect(not t.visible_windows(client.process.pid), "the window showed on a start in the tray")
