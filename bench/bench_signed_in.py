@@ -9,7 +9,7 @@ account server and engine:
 A stand-in for the desktop panel's tray host runs on the session bus, so the
 client has its tray icon as on a desktop.
 The runs that are measured keep the accessibility bridge off, as most users'
-clients do; signing in and finding the power button go through it once.
+clients do; signing in goes through it once.
 
   bench_signed_in.py [runs] [idle-seconds] [cpu-seconds]
 (KORVEX_CLIENT_PATH and KORVEX_DEVSERVER_PATH name the binaries; tools/bench.sh sets them.)
@@ -53,23 +53,13 @@ def plain_client(stack):
     return process, int(match.group(1)), time.monotonic() - started
 
 
-def sign_in_and_locate_power(stack):
+def sign_in(stack):
     client = stack.start_client()
     client.type_text(client.find("Email", "text"), "demo@korvex.dev")
     client.type_text(client.find(role="password text", description="Password"), "korvex-demo-2026")
     client.key("Return")
-    power = client.find("Power", "push button")
-    extents = power.get_component_iface().get_extents(d.Atspi.CoordType.SCREEN)
+    client.find("Power", "push button")
     client.stop()
-    return extents.x + extents.width // 2, extents.y + extents.height // 2
-
-
-def window_of(pid):
-    def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                               capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
-    return d.wait(search, 30, "the client's window")
 
 
 def startup_runs(stack, runs, idle_seconds):
@@ -88,44 +78,32 @@ def startup_runs(stack, runs, idle_seconds):
           % (runs, statistics.median(frames), statistics.median(memory)))
 
 
-def connected_idle(stack, power, seconds):
-    process, _, _ = plain_client(stack)
-    window = window_of(process.pid)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window, "mousemove", "--sync",
-                    str(power[0]), str(power[1]), "click", "1"], check=True)
-    process.wait_line(r"connected OK", 30)
-    # Let the start settle, then park the pointer away from the window's controls.
-    time.sleep(3)
-    subprocess.run(["xdotool", "mousemove", "1270", "790"], check=True)
-    before = cpu_seconds(process.pid)
-    time.sleep(seconds)
-    used = cpu_seconds(process.pid) - before
-    rss = resident_mib(process.pid)
-    process.stop()
-    print("connected, idle on the connect page for %d s: CPU %.2f %% of one core; RSS %.1f MiB"
-          % (seconds, 100.0 * used / seconds, rss))
-
-
-def connected_idle_in_tray(stack, watcher, seconds):
-    start_minimised_next_time(stack)
+def connected_idle(stack, watcher, seconds, in_tray):
+    """A connected, idle minute; connected from the tray menu either way, so
+    that nothing but where the window is differs."""
+    if in_tray:
+        start_minimised_next_time(stack)
     seen = len([line for line in watcher.lines if line.startswith("item ")])
     env = stack.home_env()
     env.update({"QT_QPA_PLATFORM": "xcb", "KORVEX_SERVER_URL": stack.devserver_url, "LANG": "C.UTF-8"})
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
-    process.wait_line(r"\[korvex\] started in the tray", 60)
-    service = t.item_service(watcher, seen=seen)
-    t.click(service, "Connect")
+    process.wait_line(r"\[korvex\] started in the tray" if in_tray else FIRST_FRAME, 60)
+    t.click(t.item_service(watcher, seen=seen), "Connect")
     process.wait_line(r"connected OK", 30)
+    # Let the start settle, with the pointer away from the window's controls.
+    subprocess.run(["xdotool", "mousemove", "1270", "790"], check=True)
     time.sleep(3)
     before = cpu_seconds(process.pid)
     time.sleep(seconds)
     used = cpu_seconds(process.pid) - before
     rss = resident_mib(process.pid)
-    frames = [line for line in process.lines if "first frame" in line]
+    frames = len([line for line in process.lines if "first frame" in line])
     process.stop()
-    print("connected, idle and hidden in the tray for %d s: CPU %.2f %% of one core; RSS %.1f MiB; %s"
-          % (seconds, 100.0 * used / seconds, rss, "no frame rendered" if not frames else "RENDERED A FRAME"))
+    where = ("hidden in the tray (%s)" % ("no frame rendered" if not frames else "A FRAME WAS RENDERED")
+             if in_tray else "on the connect page, window shown")
+    print("connected and idle for %d s, %s: CPU %.2f %% of one core; RSS %.1f MiB"
+          % (seconds, where, 100.0 * used / seconds, rss))
 
 
 def main():
@@ -134,10 +112,10 @@ def main():
     cpu_window = int(sys.argv[3]) if len(sys.argv) > 3 else 60
     with d.Stack() as stack:
         watcher = t.start_watcher(stack.home_env())
-        power = sign_in_and_locate_power(stack)
+        sign_in(stack)
         startup_runs(stack, runs, idle_seconds)
-        connected_idle(stack, power, cpu_window)
-        connected_idle_in_tray(stack, watcher, cpu_window)
+        connected_idle(stack, watcher, cpu_window, in_tray=False)
+        connected_idle(stack, watcher, cpu_window, in_tray=True)
         watcher.stop()
 
 

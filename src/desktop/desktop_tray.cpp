@@ -23,7 +23,7 @@ DesktopTray::DesktopTray(TunnelProvider &tunnel, std::unique_ptr<SystemTray> tra
     connect(_menu, &TrayMenu::toggleRequested, this, &DesktopTray::_toggle);
     connect(_menu, &TrayMenu::openRequested, this, &DesktopTray::openRequested);
     connect(_menu, &TrayMenu::quitRequested, this, &DesktopTray::quitRequested);
-    connect(&_tunnel, &TunnelProvider::statusTextChanged, this, &DesktopTray::refresh);
+    connect(&_tunnel, &TunnelProvider::statusTextChanged, this, &DesktopTray::_refreshSoon);
     connect(&_tunnel, &TunnelProvider::stateChanged, this, &DesktopTray::refresh);
     connect(&_tunnel, &TunnelProvider::activeIndexChanged, this, &DesktopTray::refresh);
     // A new catalog arrives as a language change of the application.
@@ -63,8 +63,25 @@ void DesktopTray::refresh()
 bool DesktopTray::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        refresh();
+        _refreshSoon();
     return QObject::eventFilter(watched, event);
+}
+
+// A switch of language removes one catalog and installs the next, each
+// announced (by the application and again by the tunnel's wording): one
+// refresh after all of them, never one between.
+void DesktopTray::_refreshSoon()
+{
+    if (_refreshQueued)
+        return;
+    _refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _refreshQueued = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void DesktopTray::_toggle()

@@ -43,9 +43,11 @@ protected:
 
 private:
     void _toggle();
+    void _refreshSoon();
 
     TunnelProvider &_tunnel;
     std::unique_ptr<SystemTray> _tray;
     LocationName _location;
     TrayMenu *_menu;
+    bool _refreshQueued = false;
 };

@@ -50,5 +50,6 @@ bool TrayMenu::toggleEnabled(TunnelState::Value state)
 
 bool TrayMenu::toggleDisconnects(TunnelState::Value state)
 {
-    return state == TunnelState::Connected || state == TunnelState::Connecting;
+    return state == TunnelState::Connected || state == TunnelState::Connecting
+        || state == TunnelState::Disconnecting;
 }

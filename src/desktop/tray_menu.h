@@ -36,8 +36,8 @@ public:
     void show(const Content &content);
 
     // The toggle acts on the state it showed: connect from a tunnel at rest
-    // or failed, disconnect from one that is up or coming up, nothing while
-    // one is stopping.
+    // or failed, disconnect from one that is up or coming up; while one is
+    // stopping it still reads "Disconnect" but cannot be picked again.
     static bool toggleEnabled(TunnelState::Value state);
     static bool toggleDisconnects(TunnelState::Value state);
 

@@ -458,6 +458,11 @@ bool ScreenRig::stored(const QString &key) const
     return _parts->tunnel.prefs.contains(key);
 }
 
+void ScreenRig::setTrayAvailable(bool available)
+{
+    _parts->desktop->setTrayAvailable(available);
+}
+
 bool ScreenRig::storedBoolean(const QString &key) const
 {
     return _parts->tunnel.prefs.boolean(key).value_or(false);
