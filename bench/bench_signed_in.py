@@ -89,7 +89,10 @@ def connected_idle(stack, watcher, seconds, in_tray):
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
     process.wait_line(r"\[korvex\] started in the tray" if in_tray else FIRST_FRAME, 60)
-    t.click(t.item_service(watcher, seen=seen), "Connect")
+    service = t.item_service(watcher, seen=seen)
+    # The kept servers are back once the menu names a place.
+    d.wait(lambda: "No server selected" not in t.menu_labels(service), 30, "a server in the tray menu")
+    t.click(service, "Connect")
     process.wait_line(r"connected OK", 30)
     # Let the start settle, with the pointer away from the window's controls.
     subprocess.run(["xdotool", "mousemove", "1270", "790"], check=True)

@@ -97,7 +97,10 @@ AbstractButton {
             width: 76
             height: 76
             visible: button.busy
-            running: button.busy
+            // Not in a window hidden in the tray: it renders nothing there, and
+            // an indicator started or stopped in it keeps the toolkit's
+            // animation timer ticking until the window shows again.
+            running: button.busy && button.Window.window !== null && button.Window.window.visible
             Material.accent: button.stateColor
         }
 
