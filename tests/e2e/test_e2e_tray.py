@@ -2,7 +2,8 @@
 on the session bus. Signed in once with the window, the client is set to
 start minimised; the next start stays in the tray with no window, connects
 and disconnects from the tray menu (its icon's tooltip following), opens its
-window from the menu, and quits from it."""
+window from the menu, goes back to the tray when the window is closed, and
+quits from the menu."""
 
 import json
 import os
@@ -76,6 +77,13 @@ def main():
         t.click(service, "Open Korvex")
         client.attach()
         client.find("Power", "push button")
+
+        # Closing the window keeps the client in the tray, and it comes back.
+        t.close_window(client.window)
+        d.wait(lambda: not t.visible_windows(client.process.pid), 20, "the window to go to the tray")
+        expect(client.process.running(), "closing the window ended the client, though a tray shows it")
+        t.click(service, "Open Korvex")
+        d.wait(lambda: t.visible_windows(client.process.pid), 20, "the window back from the tray")
 
         t.click(service, "Quit Korvex")
         d.wait(lambda: not client.process.running(), 20, "the client to quit from its tray menu")
