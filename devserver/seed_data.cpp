@@ -85,6 +85,9 @@ Json SeedData::build(const Credentials &credentials, std::int64_t now)
     state["tickets"] = _demoTickets(demo["account_id"].get<std::string>(), now);
     state["promo_codes"] = _promoCodes(now);
     state["accounts"] = Json::array({demo, free, dedicated, full, anonymous});
+    state["accounts"].push_back(_subscribedAccount(kPastDueEmail, "past_due", -2 * kDay, credentials, now));
+    state["accounts"].push_back(_subscribedAccount(kRenew7Email, "active", 7 * kDay + kHour, credentials, now));
+    state["accounts"].push_back(_subscribedAccount(kRenew8Email, "active", 8 * kDay + kHour, credentials, now));
     return state;
 }
 
@@ -174,21 +177,29 @@ void SeedData::_addDemoHistory(Json &account, std::int64_t now)
     account["account_number"] = "DEMO-2345";
     account["passphrase_hash"] = Secrets::hashPassword(Secrets::randomToken("unused-", 16));
     account["referral_code"] = "KVXDEMO7";
+    // Four of the plan's five devices: the client signing in takes the last.
     _addDevice(account, "Pixel 8", "android", now - 120 * kDay, now - 25 * kMinute);
     _addDevice(account, "MacBook Air", "macos", now - 60 * kDay, now - 4 * kDay);
+    _addDevice(account, "Office PC", "windows", now - 200 * kDay, now - 45 * kDay);
+    _addDevice(account, "", "ios", now - 10 * kDay, now - 3 * kHour);
     _addForeignSession(account, "Pixel 8", "198.51.100.23", "korvex-android/1.4.2",
                        now - 20 * kDay, now - 25 * kMinute);
     _addForeignSession(account, "MacBook Air", "203.0.113.77", "korvex-macos/1.4.0",
                        now - 9 * kDay, now - 4 * kDay);
+    _addForeignSession(account, "", "", "Mozilla/5.0 (iPad; CPU OS 17_4)", now - 40 * kDay,
+                       now - 33 * kDay);
+    // Renewing in five days; eleven months of an earlier monthly plan and a
+    // yearly one before it make twelve payments, more than the screen lists.
     const Json old = _subscription("pro", "expired", now - 400 * kDay, 12, false);
-    const Json current = _subscription("pro", "active", now - 35 * kDay, 1, true);
+    const Json current = _subscription("pro", "active", now - 25 * kDay + kHour, 1, true);
     account["subscriptions"] = Json::array({old, current});
-    account["payments"] = Json::array({
-        _payment(old, 4990, "succeeded", now - 400 * kDay),
-        _payment(current, 599, "failed", now - 36 * kDay),
-        _payment(current, 599, "succeeded", now - 35 * kDay),
-        _payment(current, 599, "succeeded", now - 5 * kDay),
-    });
+    account["payments"] = Json::array({_payment(old, 4990, "succeeded", now - 400 * kDay)});
+    const char *statuses[] = {"succeeded", "refunded", "succeeded", "failed", "succeeded"};
+    for (int month = 10; month >= 0; --month) {
+        account["payments"].push_back(_payment(current, 599, statuses[month % 5],
+                                               now - (25 + 30 * month) * kDay));
+    }
+    account["payments"].push_back(_payment(current, 499, "pending", now - 2 * kHour));
     account["invited"] = Json::array({
         invited("a***@example.org", now - 50 * kDay, true, "granted", 30),
         invited("m***@example.net", now - 12 * kDay, true, "pending", 30),
@@ -235,6 +246,17 @@ void SeedData::_addForeignSession(Json &account, const char *label, const char *
     session["refresh_expires"] = created + lifetime;
     session["expires_at"] = DevClock::iso(created + lifetime);
     account["sessions"].push_back(std::move(session));
+}
+
+Json SeedData::_subscribedAccount(const char *email, const char *status, std::int64_t endsIn,
+                                 const Credentials &credentials, std::int64_t now)
+{
+    constexpr std::int64_t month = 30 * kDay;
+    Json account = _emailAccount(email, "pro", credentials, now);
+    const Json subscription = _subscription("pro", status, now + endsIn - month, 1, true);
+    account["subscriptions"].push_back(subscription);
+    account["payments"].push_back(_payment(subscription, 599, "succeeded", now + endsIn - month));
+    return account;
 }
 
 Json SeedData::_subscription(const char *plan, const char *status, std::int64_t start, int months,

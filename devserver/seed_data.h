@@ -19,6 +19,10 @@ public:
     static constexpr const char *kFreeEmail = "free@korvex.dev";
     static constexpr const char *kDedicatedEmail = "dedicated@korvex.dev";
     static constexpr const char *kFullEmail = "full@korvex.dev";
+    // A subscription in each state the subscription screen tells apart.
+    static constexpr const char *kPastDueEmail = "pastdue@korvex.dev";
+    static constexpr const char *kRenew7Email = "renew7@korvex.dev";
+    static constexpr const char *kRenew8Email = "renew8@korvex.dev";
     static constexpr const char *kAnonymousNumber = "PASS-2345";
 
     static nlohmann::ordered_json build(const Credentials &credentials, std::int64_t now);
@@ -34,6 +38,11 @@ private:
     static nlohmann::ordered_json _emailAccount(const char *email, const char *plan,
                                                 const Credentials &credentials, std::int64_t now);
     static void _addDemoHistory(nlohmann::ordered_json &account, std::int64_t now);
+    // A pro account whose monthly subscription ends `endsIn` seconds from now.
+    static nlohmann::ordered_json _subscribedAccount(const char *email, const char *status,
+                                                     std::int64_t endsIn,
+                                                     const Credentials &credentials,
+                                                     std::int64_t now);
     static void _addDevice(nlohmann::ordered_json &account, const char *name, const char *platform,
                            std::int64_t created, std::int64_t seen);
     static void _addForeignSession(nlohmann::ordered_json &account, const char *label,

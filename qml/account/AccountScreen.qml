@@ -26,15 +26,14 @@ Item {
         return items.length > 0 ? qsTrId("authMethodsSummary").arg(items.join(qsTrId("authMethodsSummarySeparator"))) : qsTrId("authMethodsSummaryNone")
     }
 
-    Flickable {
+    // Keyboard and screen-reader users reach the tiles below the fold by
+    // focus; the page scrolls them into view.
+    FocusFollowingFlickable {
         id: scroller
         objectName: "accountScroller"
         anchors.fill: parent
         visible: AccountProvider.signedIn
         contentHeight: column.implicitHeight + 64
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
@@ -68,7 +67,15 @@ Item {
                 onCopied: messages.show(qsTrId("copied"), 4000)
             }
 
-            AccountSupportCard {
+            SectionHeader {
+                text: qsTrId("subscription")
+            }
+
+            AccountSubscriptionCard {
+                Layout.fillWidth: true
+            }
+
+            AccountPlacesCard {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
             }

@@ -29,6 +29,12 @@ StackView {
         case Navigation.Licenses: return licenses
         case Navigation.LicenseText: return licenseText
         case Navigation.AuthMethods: return authMethods
+        case Navigation.Subscription: return subscription
+        case Navigation.Referral: return referral
+        case Navigation.ReferralStats: return referralStats
+        case Navigation.Usage: return usage
+        case Navigation.Devices: return devices
+        case Navigation.Sessions: return sessions
         default: return null
         }
     }
@@ -106,5 +112,35 @@ StackView {
     Component {
         id: authMethods
         AuthMethodsScreen {}
+    }
+
+    Component {
+        id: subscription
+        SubscriptionScreen {}
+    }
+
+    Component {
+        id: referral
+        ReferralScreen {}
+    }
+
+    Component {
+        id: referralStats
+        ReferralStatsScreen {}
+    }
+
+    Component {
+        id: usage
+        StatsScreen {}
+    }
+
+    Component {
+        id: devices
+        DevicesScreen {}
+    }
+
+    Component {
+        id: sessions
+        SessionsScreen {}
     }
 }

@@ -261,6 +261,12 @@ Item {
             }
         }
 
+        InviteChip {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 340
+            visible: AccountProvider.signedIn
+        }
+
         LocationChip {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: 340

@@ -83,6 +83,9 @@ QtObject {
     // The warning amber of the status strip and the kill-switch banner, the
     // same in both themes.
     readonly property color amber: "#FFC107"
+    // A time running out (a subscription ending, a quota nearly used up):
+    // deeper than the amber so that text in it reads on a light card.
+    readonly property color orange: _mix("#EF6C00", "#FFA726")
     // Selected navigation and segment backgrounds: primary at 12 %.
     readonly property color selectedTint: withAlpha(primary, 0.12)
 

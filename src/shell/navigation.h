@@ -35,6 +35,12 @@ public:
         Licenses,
         LicenseText,
         AuthMethods,
+        Subscription,
+        Referral,
+        ReferralStats,
+        Usage,
+        Devices,
+        Sessions,
     };
     Q_ENUM(Screen)
 

@@ -494,6 +494,27 @@ class Client:
                 found = node
         return found
 
+    def reach(self, node_name, node_role=None, start=None, presses=60):
+        """As a keyboard user reaches a control below the fold: Tab (from
+        `start`, a shown node, when given) until the control with that name
+        has the focus, which scrolls it into view. Gives the control."""
+        if start is not None:
+            self.grab_focus(start)
+
+        def on_it():
+            node = self.focused()
+            return node is not None and name(node) == node_name and (node_role is None or role(node) == node_role)
+        for _ in range(presses):
+            if on_it():
+                return self.focused()
+            self.key("Tab")
+            try:
+                wait(on_it, 1.0, "focus on %r" % node_name)
+                return self.focused()
+            except DriverError:
+                continue
+        raise DriverError("Tab never reached %s %r" % (node_role, node_name))
+
     def wait_event(self, kind, role=None, name=None, timeout=DEFAULT_TIMEOUT, since=0):
         """An accessibility event of that kind (e.g. "object:state-changed:showing")
         from a node of that role and name, recorded after index `since`."""

@@ -43,6 +43,14 @@ def sign_in(client):
     client.key("Return")
 
 
+def account_action(client, action):
+    """Presses a control of the account page, which may lie below the fold:
+    from the page's first tile, Tab brings it into view."""
+    client.press(client.find("Account", "push button"))
+    first = client.find("Manage subscription", "push button")
+    client.press(client.reach(action, "push button", start=first))
+
+
 def account_server(client):
     """The selected server as the connect page tells it: the trust card's exit
     (country code and host) and city, and the location chip that agrees."""

@@ -12,7 +12,7 @@ import os
 from gi.repository import Atspi
 
 import atspi_driver as d
-from test_e2e_first_session import expect, sign_in
+from test_e2e_first_session import account_action, expect, sign_in
 from test_e2e_locations import EngineLog, connect, index_of
 from test_e2e_sign_out import stored_preferences
 
@@ -78,8 +78,7 @@ def add_personal_rule(client):
 
 
 def sign_out(client):
-    client.press(client.find("Account", "push button"))
-    client.press(client.find("Sign out", "push button"))
+    account_action(client, "Sign out")
     client.find("Sign out?", "heading")
     # The dialog's own button, after the page's tile of the same name.
     client.press(client.matching("Sign out", "push button", None)[-1])

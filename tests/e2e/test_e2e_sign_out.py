@@ -9,7 +9,7 @@ import os
 import re
 
 import atspi_driver as d
-from test_e2e_first_session import check_no_secrets, expect, sign_in
+from test_e2e_first_session import account_action, check_no_secrets, expect, sign_in
 
 # Long enough that the page is left well before the tunnel has stopped.
 STOP_DELAY_MS = "4000"
@@ -27,8 +27,7 @@ def stored_preferences(stack):
 
 
 def sign_out_and_walk_away(client):
-    client.press(client.find("Account", "push button"))
-    client.press(client.find("Sign out", "push button"))
+    account_action(client, "Sign out")
     client.find("Sign out?", "heading")
     # The dialog's own button, after the page's tile of the same name.
     client.press(client.matching("Sign out", "push button", None)[-1])

@@ -9,7 +9,7 @@ import os
 import re
 
 import atspi_driver as d
-from test_e2e_first_session import check_no_secrets, expect, sign_in
+from test_e2e_first_session import account_action, check_no_secrets, expect, sign_in
 from test_e2e_locations import dev
 
 DESCRIPTION = "The tunnel drops every few minutes on the hotel network"
@@ -28,8 +28,7 @@ def write_log(stack):
 
 
 def file_ticket(client):
-    client.press(client.find("Account", "push button"))
-    client.press(client.find("Support", "push button"))
+    account_action(client, "Support")
     client.find("Contact support", "heading")
     client.type_text(client.find("Description", "text"), DESCRIPTION)
     attach = client.find("Attach recent logs", "check box")

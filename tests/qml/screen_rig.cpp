@@ -1,5 +1,7 @@
 #include "screen_rig.h"
 
+#include "account_area_server.h"
+
 #include "../unit/lock/fake_user_presence.h"
 #include "../unit/tunnel/tunnel_rig.h"
 
@@ -27,6 +29,7 @@
 #include "qr_matrix.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +113,8 @@ struct ScreenRig::Parts
     QList<QByteArray> qrApproveBodies;
     LinkInbox links;
     std::unique_ptr<DesktopPreferences> desktop;
+    AccountAreaServer accountArea{server};
+    QStringList browserUrls;
 };
 
 ScreenRig::ScreenRig(QObject *parent)
@@ -193,6 +198,8 @@ ScreenRig::ScreenRig(QObject *parent)
             parts.forgetSteps.append(QStringLiteral("PIN removed"));
     });
     _routeSupport();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "_openInBrowser");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "_openInBrowser");
     for (const QByteArray method : {"POST", "DELETE"}) {
         for (const QByteArray path : {"/v1/me/auth/email", "/v1/me/auth/passphrase"}) {
             parts.server.route(method, path, [&parts](const RecordedRequest &request) {
@@ -225,6 +232,8 @@ ScreenRig::ScreenRig(QObject *parent)
 
 ScreenRig::~ScreenRig()
 {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     // A test file may end with an account request still on its way (a
     // refresh started by a location change). Its answer resumes the account
     // model's coroutine later, on the next file's event loop, so the models
@@ -856,4 +865,30 @@ void ScreenRig::setProfile(const QString &profileJson)
 void ScreenRig::openLinks(const QStringList &links)
 {
     _parts->links.receive(links);
+}
+
+void ScreenRig::answerAccountData(const QString &method, const QString &path, int status, const QString &body,
+                                  int delayMs)
+{
+    _parts->accountArea.answer(method.toUtf8(), path.toUtf8(), status, body.toUtf8(), delayMs);
+}
+
+QStringList ScreenRig::accountDataCalls() const
+{
+    return _parts->accountArea.calls();
+}
+
+void ScreenRig::showFilledAccount()
+{
+    _parts->accountArea.showFilledAccount();
+}
+
+QStringList ScreenRig::browserUrls() const
+{
+    return _parts->browserUrls;
+}
+
+void ScreenRig::_openInBrowser(const QUrl &url)
+{
+    _parts->browserUrls.append(url.toString());
 }

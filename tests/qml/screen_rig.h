@@ -158,6 +158,17 @@ public:
     Q_INVOKABLE void setProfile(const QString &profileJson);
     // Four tickets of every status and the first one's conversation.
     Q_INVOKABLE void showSupportTickets();
+    // The account area's routes (devices, sessions, usage, billing, promo
+    // codes, referrals, the web hand-off): what one answers from now on,
+    // and the requests they had ("GET /v1/me/usage?period=30d", "POST
+    // /v1/me/promo/redeem {...}"). An empty account until a test says.
+    Q_INVOKABLE void answerAccountData(const QString &method, const QString &path, int status,
+                                       const QString &body, int delayMs = 0);
+    Q_INVOKABLE QStringList accountDataCalls() const;
+    // Something in every list of the account area.
+    Q_INVOKABLE void showFilledAccount();
+    // The addresses handed to the host's browser by the account area.
+    Q_INVOKABLE QStringList browserUrls() const;
 
     // A newer release offered on the banner and the settings row (false
     // when the model did not get there); put off again.
@@ -184,6 +195,10 @@ public:
     // A paid account with a catalog of several countries, the server at
     // `host` chosen; the probes answer from the latency table.
     bool showLocations(const QString &plan);
+
+private slots:
+    // The host's browser, as the toolkit's URL opener sees it.
+    void _openInBrowser(const QUrl &url);
 
 private:
     static QString probeAnswer(int latencyMs);

@@ -385,6 +385,53 @@ int main(int argc, char **argv)
         });
     };
 
+    // The account area: the whole account page, each screen filled, the
+    // confirmation of a removal, and the empty and failed states.
+    const auto shootAccountArea = [&](const QString &suffix) {
+        const QString s = u'-' + suffix;
+        if (!rig.account().signedIn() && !rig.showLocations(QStringLiteral("pro")))
+            ++failures;
+        const QString main = QStringLiteral("main");
+        const auto pushed = [](Navigation::Screen screen) {
+            return [screen](QQuickWindow &w) { push(w, screen); };
+        };
+        rig.showFilledAccount();
+        shoot(QStringLiteral("account-full") + s, main, 2, 1100, 1500);
+        shoot(QStringLiteral("subscription") + s, main, 2, 1100, 1200, pushed(Navigation::Subscription));
+        shoot(QStringLiteral("subscription-narrow") + s, main, 2, 420, 900, pushed(Navigation::Subscription));
+        shoot(QStringLiteral("referral") + s, main, 2, 1100, 820, pushed(Navigation::Referral));
+        shoot(QStringLiteral("referral-stats") + s, main, 2, 1100, 720, pushed(Navigation::ReferralStats));
+        shoot(QStringLiteral("usage") + s, main, 2, 1100, 1100, pushed(Navigation::Usage));
+        shoot(QStringLiteral("usage-narrow") + s, main, 2, 420, 900, pushed(Navigation::Usage));
+        shoot(QStringLiteral("devices") + s, main, 2, 1100, 720, pushed(Navigation::Devices));
+        shoot(QStringLiteral("devices-remove") + s, main, 2, 1100, 720, [](QQuickWindow &w) {
+            push(w, Navigation::Devices);
+            QTest::qWait(400);
+            if (QObject *screen = named(w, "devicesScreen"))
+                QMetaObject::invokeMethod(screen, "askRemove", Q_ARG(QVariant, QStringLiteral("d-1")),
+                                          Q_ARG(QVariant, QStringLiteral("Ann's laptop")));
+        });
+        shoot(QStringLiteral("sessions") + s, main, 2, 1100, 760, pushed(Navigation::Sessions));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/devices"), 200, QStringLiteral(R"({"devices":[]})"));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/sessions"), 503, QStringLiteral("{}"));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/billing/subscription"), 200,
+                              QStringLiteral(R"({"subscriptions":[]})"));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/billing/payments"), 200,
+                              QStringLiteral(R"({"payments":[]})"));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/referrals"), 503, QStringLiteral("{}"));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/usage"), 503, QStringLiteral("{}"));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/usage/by-node"), 503, QStringLiteral("{}"));
+        shoot(QStringLiteral("devices-empty") + s, main, 2, 1100, 720, pushed(Navigation::Devices));
+        shoot(QStringLiteral("sessions-empty") + s, main, 2, 1100, 720, pushed(Navigation::Sessions));
+        shoot(QStringLiteral("subscription-free") + s, main, 2, 1100, 900, pushed(Navigation::Subscription));
+        shoot(QStringLiteral("referral-error") + s, main, 2, 1100, 720, pushed(Navigation::Referral));
+        shoot(QStringLiteral("usage-empty") + s, main, 2, 1100, 900, pushed(Navigation::Usage));
+        rig.answerAccountData(QStringLiteral("GET"), QStringLiteral("/v1/me/devices"), 200,
+                              QStringLiteral(R"({"devices":[{"id":"d-9"}]})"));
+        shoot(QStringLiteral("devices-error") + s, main, 2, 1100, 720, pushed(Navigation::Devices));
+        rig.showFilledAccount();
+    };
+
     // The passphrase screens: sign-in with an error left over, sign-up's
     // introduction, and the disclosure of a new pair.
     const auto showPair = [](QQuickWindow &w) {
@@ -481,6 +528,7 @@ int main(int argc, char **argv)
         shootSettings(theme);
         shootLock(theme);
         shootSupport(theme);
+        shootAccountArea(theme);
     }
 
     rig.setTheme(QStringLiteral("dark"));
@@ -512,6 +560,7 @@ int main(int argc, char **argv)
         shootSettings(language);
         shootLock(language);
         shootSupport(language);
+        shootAccountArea(language);
         rig.showSignedOut();
         shoot(QStringLiteral("login-") + language, QStringLiteral("login"), 0, 1100, 760);
         shootPassphrase(language);

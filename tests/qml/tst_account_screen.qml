@@ -12,13 +12,13 @@ TestCase {
     when: windowShown
     visible: true
     width: 860
-    height: 800
+    height: 1400
 
     Component {
         id: accountScreen
         AccountScreen {
             width: 860
-            height: 800
+            height: 1400
         }
     }
 
@@ -26,7 +26,7 @@ TestCase {
         id: mainScreen
         MainScreen {
             width: 860
-            height: 800
+            height: 1400
         }
     }
 
