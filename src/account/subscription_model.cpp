@@ -3,19 +3,19 @@
 #include "account/account_provider.h"
 #include "account/api_exception.h"
 #include "account/promo_outcome.h"
+#include "platform/web_browser.h"
 #include "util/clock.h"
 #include "util/log.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 
 SubscriptionModel::SubscriptionModel(QObject *parent)
     : QObject(parent)
     , _clock(&Clock::system())
-    , _opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+    , _opener(&WebBrowser::open)
     , _copier([](const QString &text) { QGuiApplication::clipboard()->setText(text); })
 {
     // The status word and the warning are catalog texts.
