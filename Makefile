@@ -4,7 +4,7 @@
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 
-.PHONY: setup configure build run test shots bench clean
+.PHONY: setup configure build run test shots bench package clean
 
 setup:
 	@tools/setup.sh
@@ -29,6 +29,10 @@ shots: build
 bench: build
 	@cmake --build --preset $(PRESET) --target benchmarks
 	@tools/bench.sh $(BUILD)
+
+# The client as a Debian package in $(BUILD) (korvex_<version>_<arch>.deb).
+package: build
+	@cmake --build --preset $(PRESET) --target package
 
 clean:
 	rm -rf build

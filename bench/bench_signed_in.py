@@ -7,9 +7,13 @@ account server and engine:
      Once with the scene graph the client picks on this host next to the bare
      window on the software scene graph, and once both forced to OpenGL;
   2. CPU use over a minute while connected and idle on the connect page, with
-     the window shown (only the once-a-second texts change).
+     the window shown (only the once-a-second texts change);
+  3. the same with the window hidden in the tray (started minimised, connected
+     from the tray menu): nothing is rendered.
+A stand-in for the desktop panel's tray host runs on the session bus, so the
+client has its tray icon as on a desktop.
 The runs that are measured keep the accessibility bridge off, as most users'
-clients do; signing in and finding the power button go through it once.
+clients do; signing in goes through it once.
 
   bench_signed_in.py [runs] [idle-seconds] [cpu-seconds (0: skip)]
 (KORVEX_CLIENT_PATH, KORVEX_BARE_APP_PATH and KORVEX_DEVSERVER_PATH name the
@@ -27,6 +31,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import atspi_driver as d  # noqa: E402
+import tray_driver as t  # noqa: E402
+from test_e2e_tray import start_minimised_next_time  # noqa: E402
 
 FIRST_FRAME = r"first frame after (\d+) ms"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -92,30 +98,13 @@ class _Timed:
             self.popen.wait()
 
 
-def plain_client(stack):
-    env = measured_env(stack)
-    process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
-    match = process.wait_line(FIRST_FRAME, 60)
-    return process, int(match.group(1))
-
-
-def sign_in_and_locate_power(stack):
+def sign_in(stack):
     client = stack.start_client()
     client.type_text(client.find("Email", "text"), "demo@korvex.dev")
     client.type_text(client.find(role="password text", description="Password"), "korvex-demo-2026")
     client.key("Return")
-    power = client.find("Power", "push button")
-    extents = power.get_component_iface().get_extents(d.Atspi.CoordType.SCREEN)
+    client.find("Power", "push button")
     client.stop()
-    return extents.x + extents.width // 2, extents.y + extents.height // 2
-
-
-def window_of(pid):
-    def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                               capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
-    return d.wait(search, 30, "the client's window")
 
 
 def timed_start(argv, env, idle_seconds):
@@ -157,22 +146,33 @@ def startup_runs(stack, runs, idle_seconds):
     side_by_side(stack, "both on OpenGL", opengl, opengl, runs, idle_seconds)
 
 
-def connected_idle(stack, power, seconds):
-    process, _ = plain_client(stack)
-    window = window_of(process.pid)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window, "mousemove", "--sync",
-                    str(power[0]), str(power[1]), "click", "1"], check=True)
+def connected_idle(stack, watcher, seconds, in_tray):
+    """A connected, idle minute; connected from the tray menu either way, so
+    that nothing but where the window is differs."""
+    if in_tray:
+        start_minimised_next_time(stack)
+    seen = len([line for line in watcher.lines if line.startswith("item ")])
+    env = measured_env(stack)
+    process = d._Process("client", [os.environ["KORVEX_CLIENT_PATH"]], env, echo=False)
+    process.wait_line(r"\[korvex\] started in the tray" if in_tray else FIRST_FRAME, 60)
+    service = t.item_service(watcher, seen=seen)
+    # The kept servers are back once the menu names a place.
+    d.wait(lambda: "No server selected" not in t.menu_labels(service), 30, "a server in the tray menu")
+    t.click(service, "Connect")
     process.wait_line(r"connected OK", 30)
-    # Let the start settle, then park the pointer away from the window's controls.
-    time.sleep(3)
+    # Let the start settle, with the pointer away from the window's controls.
     subprocess.run(["xdotool", "mousemove", "1270", "790"], check=True)
+    time.sleep(3)
     before = cpu_seconds(process.pid)
     time.sleep(seconds)
     used = cpu_seconds(process.pid) - before
     rss = resident_mib(process.pid)
+    frames = len([line for line in process.lines if "first frame" in line])
     process.stop()
-    print("connected, idle on the connect page for %d s: CPU %.2f %% of one core; RSS %.1f MiB"
-          % (seconds, 100.0 * used / seconds, rss))
+    where = ("hidden in the tray (%s)" % ("no frame rendered" if not frames else "A FRAME WAS RENDERED")
+             if in_tray else "on the connect page, window shown")
+    print("connected and idle for %d s, %s: CPU %.2f %% of one core; RSS %.1f MiB"
+          % (seconds, where, 100.0 * used / seconds, rss))
 
 
 def main():
@@ -180,10 +180,13 @@ def main():
     idle_seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     cpu_window = int(sys.argv[3]) if len(sys.argv) > 3 else 60
     with d.Stack() as stack:
-        power = sign_in_and_locate_power(stack)
+        watcher = t.start_watcher(stack.home_env())
+        sign_in(stack)
         startup_runs(stack, runs, idle_seconds)
         if cpu_window > 0:
-            connected_idle(stack, power, cpu_window)
+            connected_idle(stack, watcher, cpu_window, in_tray=False)
+            connected_idle(stack, watcher, cpu_window, in_tray=True)
+        watcher.stop()
 
 
 if __name__ == "__main__":

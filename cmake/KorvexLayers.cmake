@@ -13,7 +13,7 @@ set(KORVEX_LAYERS
     "korvex_engine"
     "korvex_account"
     "korvex_account_state korvex_tunnel korvex_speedtest"
-    "korvex_account_binding korvex_speedtest_screen korvex_locations korvex_policy korvex_lock korvex_update korvex_support"
+    "korvex_account_binding korvex_speedtest_screen korvex_locations korvex_policy korvex_lock korvex_update korvex_support korvex_desktop"
     "korvex_shell"
     "korvex_model_registry"
     # The QML modules, in the order they import each other: the base module

@@ -2179,5 +2179,93 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Not a valid Korvex link</source>
         <translation>Not a valid Korvex link</translation>
     </message>
+    <message id="trayConnect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="trayDisconnect">
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="trayLocation">
+        <source>Location: %1</source>
+        <translation>Location: %1</translation>
+    </message>
+    <message id="trayNoLocation">
+        <source>No server selected</source>
+        <translation>No server selected</translation>
+    </message>
+    <message id="trayOpen">
+        <source>Open Korvex</source>
+        <translation>Open Korvex</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit Korvex</source>
+        <translation>Quit Korvex</translation>
+    </message>
+    <message id="trayTooltip">
+        <source>Korvex: %1</source>
+        <translation>Korvex: %1</translation>
+    </message>
+    <message id="trayKeptTitle">
+        <source>Korvex is still running</source>
+        <translation>Korvex is still running</translation>
+    </message>
+    <message id="trayKeptBody">
+        <source>Closing the window keeps Korvex in the tray, and your connection stays as it is. To quit, choose Quit Korvex in the tray menu.</source>
+        <translation>Closing the window keeps Korvex in the tray, and your connection stays as it is. To quit, choose Quit Korvex in the tray menu.</translation>
+    </message>
+    <message id="settingsDesktop">
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message id="startMinimised">
+        <source>Start minimised</source>
+        <translation>Start minimised</translation>
+    </message>
+    <message id="startMinimisedDesc">
+        <source>Start in the tray when signed in and unlocked</source>
+        <translation>Start in the tray when signed in and unlocked</translation>
+    </message>
+    <message id="startMinimisedNoTray">
+        <source>This desktop shows no tray icons, so Korvex always opens its window</source>
+        <translation>This desktop shows no tray icons, so Korvex always opens its window</translation>
+    </message>
+    <message id="desktopNotifications">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="desktopNotificationsDesc">
+        <source>When the VPN connects, drops or recovers</source>
+        <translation>When the VPN connects, drops or recovers</translation>
+    </message>
+    <message id="notifyConnectedTitle">
+        <source>VPN connected</source>
+        <translation>VPN connected</translation>
+    </message>
+    <message id="notifyConnectedBody">
+        <source>Your traffic goes through %1.</source>
+        <translation>Your traffic goes through %1.</translation>
+    </message>
+    <message id="notifyLostTitle">
+        <source>VPN connection lost</source>
+        <translation>VPN connection lost</translation>
+    </message>
+    <message id="notifyLostBody">
+        <source>Korvex is reconnecting.</source>
+        <translation>Korvex is reconnecting.</translation>
+    </message>
+    <message id="notifyErrorTitle">
+        <source>VPN connection failed</source>
+        <translation>VPN connection failed</translation>
+    </message>
+    <message id="notifyRestoredTitle">
+        <source>VPN connection restored</source>
+        <translation>VPN connection restored</translation>
+    </message>
+    <message id="notifyRestoredBody">
+        <source>Your traffic goes through %1 again.</source>
+        <translation>Your traffic goes through %1 again.</translation>
+    </message>
 </context>
 </TS>

@@ -2169,5 +2169,93 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Not a valid Korvex link</source>
         <translation>پیوند معتبر Korvex نیست</translation>
     </message>
+    <message id="trayConnect">
+        <source>Connect</source>
+        <translation>اتصال</translation>
+    </message>
+    <message id="trayDisconnect">
+        <source>Disconnect</source>
+        <translation>قطع اتصال</translation>
+    </message>
+    <message id="trayLocation">
+        <source>Location: %1</source>
+        <translation>مکان: %1</translation>
+    </message>
+    <message id="trayNoLocation">
+        <source>No server selected</source>
+        <translation>سروری انتخاب نشده است</translation>
+    </message>
+    <message id="trayOpen">
+        <source>Open Korvex</source>
+        <translation>باز کردن Korvex</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit Korvex</source>
+        <translation>خروج از Korvex</translation>
+    </message>
+    <message id="trayTooltip">
+        <source>Korvex: %1</source>
+        <translation>Korvex: %1</translation>
+    </message>
+    <message id="trayKeptTitle">
+        <source>Korvex is still running</source>
+        <translation>Korvex همچنان در حال اجراست</translation>
+    </message>
+    <message id="trayKeptBody">
+        <source>Closing the window keeps Korvex in the tray, and your connection stays as it is. To quit, choose Quit Korvex in the tray menu.</source>
+        <translation>با بستن پنجره، Korvex در سینی سیستم می‌ماند و اتصال شما همان‌طور باقی می‌ماند. برای خروج، «خروج از Korvex» را از منوی سینی انتخاب کنید.</translation>
+    </message>
+    <message id="settingsDesktop">
+        <source>Desktop</source>
+        <translation>دسکتاپ</translation>
+    </message>
+    <message id="startMinimised">
+        <source>Start minimised</source>
+        <translation>شروع به‌صورت کوچک‌شده</translation>
+    </message>
+    <message id="startMinimisedDesc">
+        <source>Start in the tray when signed in and unlocked</source>
+        <translation>وقتی وارد شده‌اید و برنامه قفل نیست، در سینی سیستم شروع شود</translation>
+    </message>
+    <message id="startMinimisedNoTray">
+        <source>This desktop shows no tray icons, so Korvex always opens its window</source>
+        <translation>این دسکتاپ نماد سینی سیستم را نشان نمی‌دهد، بنابراین Korvex همیشه پنجره‌اش را باز می‌کند</translation>
+    </message>
+    <message id="desktopNotifications">
+        <source>Notifications</source>
+        <translation>اعلان‌ها</translation>
+    </message>
+    <message id="desktopNotificationsDesc">
+        <source>When the VPN connects, drops or recovers</source>
+        <translation>وقتی VPN وصل می‌شود، قطع می‌شود یا دوباره برقرار می‌شود</translation>
+    </message>
+    <message id="notifyConnectedTitle">
+        <source>VPN connected</source>
+        <translation>VPN وصل شد</translation>
+    </message>
+    <message id="notifyConnectedBody">
+        <source>Your traffic goes through %1.</source>
+        <translation>ترافیک شما از %1 عبور می‌کند.</translation>
+    </message>
+    <message id="notifyLostTitle">
+        <source>VPN connection lost</source>
+        <translation>اتصال VPN قطع شد</translation>
+    </message>
+    <message id="notifyLostBody">
+        <source>Korvex is reconnecting.</source>
+        <translation>Korvex در حال اتصال دوباره است.</translation>
+    </message>
+    <message id="notifyErrorTitle">
+        <source>VPN connection failed</source>
+        <translation>اتصال VPN ناموفق بود</translation>
+    </message>
+    <message id="notifyRestoredTitle">
+        <source>VPN connection restored</source>
+        <translation>اتصال VPN دوباره برقرار شد</translation>
+    </message>
+    <message id="notifyRestoredBody">
+        <source>Your traffic goes through %1 again.</source>
+        <translation>ترافیک شما دوباره از %1 عبور می‌کند.</translation>
+    </message>
 </context>
 </TS>

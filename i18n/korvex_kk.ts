@@ -2179,5 +2179,93 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Not a valid Korvex link</source>
         <translation>Жарамды Korvex сілтемесі емес</translation>
     </message>
+    <message id="trayConnect">
+        <source>Connect</source>
+        <translation>Қосылу</translation>
+    </message>
+    <message id="trayDisconnect">
+        <source>Disconnect</source>
+        <translation>Ажырату</translation>
+    </message>
+    <message id="trayLocation">
+        <source>Location: %1</source>
+        <translation>Орналасуы: %1</translation>
+    </message>
+    <message id="trayNoLocation">
+        <source>No server selected</source>
+        <translation>Сервер таңдалмаған</translation>
+    </message>
+    <message id="trayOpen">
+        <source>Open Korvex</source>
+        <translation>Korvex-ті ашу</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit Korvex</source>
+        <translation>Korvex-тен шығу</translation>
+    </message>
+    <message id="trayTooltip">
+        <source>Korvex: %1</source>
+        <translation>Korvex: %1</translation>
+    </message>
+    <message id="trayKeptTitle">
+        <source>Korvex is still running</source>
+        <translation>Korvex жұмысын жалғастыруда</translation>
+    </message>
+    <message id="trayKeptBody">
+        <source>Closing the window keeps Korvex in the tray, and your connection stays as it is. To quit, choose Quit Korvex in the tray menu.</source>
+        <translation>Терезені жапқанда Korvex жүйелік науада қалады, ал қосылым өзгермейді. Шығу үшін науа мәзірінен «Korvex-тен шығу» тармағын таңдаңыз.</translation>
+    </message>
+    <message id="settingsDesktop">
+        <source>Desktop</source>
+        <translation>Жұмыс үстелі</translation>
+    </message>
+    <message id="startMinimised">
+        <source>Start minimised</source>
+        <translation>Кішірейтілген күйде іске қосу</translation>
+    </message>
+    <message id="startMinimisedDesc">
+        <source>Start in the tray when signed in and unlocked</source>
+        <translation>Жүйеге кірген және құлыпталмаған кезде науада іске қосылу</translation>
+    </message>
+    <message id="startMinimisedNoTray">
+        <source>This desktop shows no tray icons, so Korvex always opens its window</source>
+        <translation>Бұл жұмыс үстелі науа белгішелерін көрсетпейді, сондықтан Korvex әрдайым терезесін ашады</translation>
+    </message>
+    <message id="desktopNotifications">
+        <source>Notifications</source>
+        <translation>Хабарландырулар</translation>
+    </message>
+    <message id="desktopNotificationsDesc">
+        <source>When the VPN connects, drops or recovers</source>
+        <translation>VPN қосылғанда, үзілгенде немесе қалпына келгенде</translation>
+    </message>
+    <message id="notifyConnectedTitle">
+        <source>VPN connected</source>
+        <translation>VPN қосылды</translation>
+    </message>
+    <message id="notifyConnectedBody">
+        <source>Your traffic goes through %1.</source>
+        <translation>Трафигіңіз %1 арқылы өтеді.</translation>
+    </message>
+    <message id="notifyLostTitle">
+        <source>VPN connection lost</source>
+        <translation>VPN қосылымы үзілді</translation>
+    </message>
+    <message id="notifyLostBody">
+        <source>Korvex is reconnecting.</source>
+        <translation>Korvex қайта қосылуда.</translation>
+    </message>
+    <message id="notifyErrorTitle">
+        <source>VPN connection failed</source>
+        <translation>VPN қосылмады</translation>
+    </message>
+    <message id="notifyRestoredTitle">
+        <source>VPN connection restored</source>
+        <translation>VPN қосылымы қалпына келді</translation>
+    </message>
+    <message id="notifyRestoredBody">
+        <source>Your traffic goes through %1 again.</source>
+        <translation>Трафигіңіз қайтадан %1 арқылы өтеді.</translation>
+    </message>
 </context>
 </TS>

@@ -2189,5 +2189,93 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Not a valid Korvex link</source>
         <translation>Недействительная ссылка Korvex</translation>
     </message>
+    <message id="trayConnect">
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message id="trayDisconnect">
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message id="trayLocation">
+        <source>Location: %1</source>
+        <translation>Локация: %1</translation>
+    </message>
+    <message id="trayNoLocation">
+        <source>No server selected</source>
+        <translation>Сервер не выбран</translation>
+    </message>
+    <message id="trayOpen">
+        <source>Open Korvex</source>
+        <translation>Открыть Korvex</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit Korvex</source>
+        <translation>Выйти из Korvex</translation>
+    </message>
+    <message id="trayTooltip">
+        <source>Korvex: %1</source>
+        <translation>Korvex: %1</translation>
+    </message>
+    <message id="trayKeptTitle">
+        <source>Korvex is still running</source>
+        <translation>Korvex продолжает работать</translation>
+    </message>
+    <message id="trayKeptBody">
+        <source>Closing the window keeps Korvex in the tray, and your connection stays as it is. To quit, choose Quit Korvex in the tray menu.</source>
+        <translation>Закрытие окна оставляет Korvex в трее, а подключение — как есть. Чтобы выйти, выберите «Выйти из Korvex» в меню значка в трее.</translation>
+    </message>
+    <message id="settingsDesktop">
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message id="startMinimised">
+        <source>Start minimised</source>
+        <translation>Запускать свёрнутым</translation>
+    </message>
+    <message id="startMinimisedDesc">
+        <source>Start in the tray when signed in and unlocked</source>
+        <translation>Запускаться в трее, если вход выполнен и приложение не заблокировано</translation>
+    </message>
+    <message id="startMinimisedNoTray">
+        <source>This desktop shows no tray icons, so Korvex always opens its window</source>
+        <translation>Этот рабочий стол не показывает значки в трее, поэтому Korvex всегда открывает окно</translation>
+    </message>
+    <message id="desktopNotifications">
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message id="desktopNotificationsDesc">
+        <source>When the VPN connects, drops or recovers</source>
+        <translation>Когда VPN подключается, обрывается или восстанавливается</translation>
+    </message>
+    <message id="notifyConnectedTitle">
+        <source>VPN connected</source>
+        <translation>VPN подключён</translation>
+    </message>
+    <message id="notifyConnectedBody">
+        <source>Your traffic goes through %1.</source>
+        <translation>Ваш трафик идёт через %1.</translation>
+    </message>
+    <message id="notifyLostTitle">
+        <source>VPN connection lost</source>
+        <translation>VPN-соединение потеряно</translation>
+    </message>
+    <message id="notifyLostBody">
+        <source>Korvex is reconnecting.</source>
+        <translation>Korvex переподключается.</translation>
+    </message>
+    <message id="notifyErrorTitle">
+        <source>VPN connection failed</source>
+        <translation>Не удалось подключить VPN</translation>
+    </message>
+    <message id="notifyRestoredTitle">
+        <source>VPN connection restored</source>
+        <translation>VPN-соединение восстановлено</translation>
+    </message>
+    <message id="notifyRestoredBody">
+        <source>Your traffic goes through %1 again.</source>
+        <translation>Ваш трафик снова идёт через %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2169,5 +2169,93 @@ Keep this file safe. There is no recovery if you lose either value. Sign in via 
         <source>Not a valid Korvex link</source>
         <translation>不是有效的 Korvex 链接</translation>
     </message>
+    <message id="trayConnect">
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message id="trayDisconnect">
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message id="trayLocation">
+        <source>Location: %1</source>
+        <translation>位置：%1</translation>
+    </message>
+    <message id="trayNoLocation">
+        <source>No server selected</source>
+        <translation>未选择服务器</translation>
+    </message>
+    <message id="trayOpen">
+        <source>Open Korvex</source>
+        <translation>打开 Korvex</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit Korvex</source>
+        <translation>退出 Korvex</translation>
+    </message>
+    <message id="trayTooltip">
+        <source>Korvex: %1</source>
+        <translation>Korvex：%1</translation>
+    </message>
+    <message id="trayKeptTitle">
+        <source>Korvex is still running</source>
+        <translation>Korvex 仍在运行</translation>
+    </message>
+    <message id="trayKeptBody">
+        <source>Closing the window keeps Korvex in the tray, and your connection stays as it is. To quit, choose Quit Korvex in the tray menu.</source>
+        <translation>关闭窗口后 Korvex 仍在系统托盘中运行，连接保持不变。要退出，请在托盘菜单中选择“退出 Korvex”。</translation>
+    </message>
+    <message id="settingsDesktop">
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message id="startMinimised">
+        <source>Start minimised</source>
+        <translation>启动时最小化</translation>
+    </message>
+    <message id="startMinimisedDesc">
+        <source>Start in the tray when signed in and unlocked</source>
+        <translation>已登录且未锁定时，启动后停留在托盘中</translation>
+    </message>
+    <message id="startMinimisedNoTray">
+        <source>This desktop shows no tray icons, so Korvex always opens its window</source>
+        <translation>此桌面不显示托盘图标，因此 Korvex 总是打开窗口</translation>
+    </message>
+    <message id="desktopNotifications">
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message id="desktopNotificationsDesc">
+        <source>When the VPN connects, drops or recovers</source>
+        <translation>在 VPN 连接、断开或恢复时</translation>
+    </message>
+    <message id="notifyConnectedTitle">
+        <source>VPN connected</source>
+        <translation>VPN 已连接</translation>
+    </message>
+    <message id="notifyConnectedBody">
+        <source>Your traffic goes through %1.</source>
+        <translation>您的流量经由 %1 传输。</translation>
+    </message>
+    <message id="notifyLostTitle">
+        <source>VPN connection lost</source>
+        <translation>VPN 连接已中断</translation>
+    </message>
+    <message id="notifyLostBody">
+        <source>Korvex is reconnecting.</source>
+        <translation>Korvex 正在重新连接。</translation>
+    </message>
+    <message id="notifyErrorTitle">
+        <source>VPN connection failed</source>
+        <translation>VPN 连接失败</translation>
+    </message>
+    <message id="notifyRestoredTitle">
+        <source>VPN connection restored</source>
+        <translation>VPN 连接已恢复</translation>
+    </message>
+    <message id="notifyRestoredBody">
+        <source>Your traffic goes through %1 again.</source>
+        <translation>您的流量再次经由 %1 传输。</translation>
+    </message>
 </context>
 </TS>

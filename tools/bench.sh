@@ -29,7 +29,7 @@ else
     xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/bench_startup" "$build/bin/korvex" "$@"
 fi
 # Signed in: the main screen's first frame and memory beside a bare Qt Quick
-# window's, then a connected,
-# idle minute on the connect page (its own virtual display and bus).
+# window's, then connected, idle minutes with the window shown and in the tray
+# (its own virtual display and bus).
 KORVEX_CLIENT_PATH="$build/bin/korvex" KORVEX_BARE_APP_PATH="$build/bin/bare_quick_app" KORVEX_DEVSERVER_PATH="$build/bin/korvex-devserver" \
     /usr/bin/python3 -B "$(dirname "$0")/../bench/bench_signed_in.py"

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl as MaterialImpl
 import Korvex
 
 // The large round connect button. Its colour follows the tunnel state; a
@@ -37,6 +38,10 @@ AbstractButton {
     }
     // qmllint disable unqualified
     readonly property bool busy: tunnelState === TunnelState.Connecting
+    // Not in a window hidden in the tray: it renders nothing there, and an
+    // animator started in it never finishes, which keeps the toolkit's
+    // animation timer ticking until the window shows again.
+    readonly property bool spinning: busy && Window.window !== null && Window.window.visible
                                  || tunnelState === TunnelState.Disconnecting
     // qmllint enable unqualified
 
@@ -97,8 +102,13 @@ AbstractButton {
             width: 76
             height: 76
             visible: button.busy
-            running: button.busy
-            Material.accent: button.stateColor
+            running: button.spinning
+            // The style's ring without its fade: the fade is an animator too,
+            // and it would start as the window hides on its way to the tray.
+            contentItem: MaterialImpl.BusyIndicatorImpl {
+                color: button.stateColor
+                running: button.spinning
+            }
         }
 
         IconImage {

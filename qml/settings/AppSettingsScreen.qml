@@ -5,7 +5,7 @@ import Korvex
 import Korvex.Widgets
 import Korvex.Settings
 
-// Page 3 of the main screen: the tunnel settings, appearance, the TLS
+// Page 3 of the main screen: the tunnel settings, the desktop habits, appearance, the TLS
 // fingerprint, diagnostics and the version. It keeps no state: every row
 // shows its model and asks the model for changes.
 Item {
@@ -129,6 +129,27 @@ Item {
                     title: qsTrId("language")
                     trailing: LocaleProvider.currentDisplayName
                     onClicked: languagePicker.open()
+                }
+            }
+
+            SettingsSection {
+                heading: qsTrId("settingsDesktop")
+                SettingSwitchRow {
+                    objectName: "startMinimisedRow"
+                    title: qsTrId("startMinimised")
+                    subtitle: DesktopPreferences.trayAvailable ? qsTrId("startMinimisedDesc")
+                                                               : qsTrId("startMinimisedNoTray")
+                    locked: !DesktopPreferences.trayAvailable
+                    value: DesktopPreferences.startMinimised && DesktopPreferences.trayAvailable
+                    onToggledTo: on => DesktopPreferences.startMinimised = on
+                }
+                ThinDivider { Layout.fillWidth: true; Layout.leftMargin: 16; Layout.rightMargin: 16 }
+                SettingSwitchRow {
+                    objectName: "desktopNotificationsRow"
+                    title: qsTrId("desktopNotifications")
+                    subtitle: qsTrId("desktopNotificationsDesc")
+                    value: DesktopPreferences.notificationsEnabled
+                    onToggledTo: on => DesktopPreferences.notificationsEnabled = on
                 }
             }
 

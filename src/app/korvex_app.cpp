@@ -3,8 +3,10 @@
 #include "account/account_provider.h"
 #include "account/device_id_service.h"
 #include "account/user_agent_client.h"
+#include "app/desktop_integration.h"
 #include "app/model_registry.h"
 #include "build_config.h"
+#include "desktop/desktop_preferences.h"
 #include "engine/korvex_bridge.h"
 #include "lock/lock_provider.h"
 #include "platform/app_lifecycle.h"
@@ -18,6 +20,7 @@
 #include "platform/user_presence.h"
 #include "platform/window_chrome.h"
 #include "policy/policy_provider.h"
+#include "shell/application_exit.h"
 #include "shell/catalog_loader.h"
 #include "shell/link_inbox.h"
 #include "shell/locale_provider.h"
@@ -91,6 +94,7 @@ KorvexApp::KorvexApp(KorvexBridge &bridge, LinkInbox &links, QObject *parent)
     _loadFonts();
     _openStores();
     _composeTunnel();
+    _composeDesktop();
     _registerLazyModels();
 }
 
@@ -132,6 +136,18 @@ void KorvexApp::_composeLock()
     _registry->provide(_lock);
 }
 
+void KorvexApp::_composeDesktop()
+{
+    _desktop = std::make_unique<DesktopIntegration>(
+        *_preferences,
+        DesktopIntegration::Models{*_tunnel, *_lock, [this] { return _registry->get<AccountProvider>(); },
+                                   [this] {
+                                       auto *locales = _registry->get<LocaleProvider>();
+                                       return locales ? locales->language() : QString();
+                                   }});
+    _registry->provide(_desktop->preferences());
+}
+
 // A forgotten PIN costs the session: the same sign-out as the account
 // page's, the tunnel stopped and emptied first.
 QCoro::Task<> KorvexApp::_signOutForgettingPin()
@@ -160,9 +176,14 @@ bool KorvexApp::show()
 {
     _engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     SecretFieldGuard::install(_engine);
+    // A start in the tray builds the window without showing it: nothing of
+    // it reaches the screen unless the user is needed there.
+    if (_desktop->mayStartHidden())
+        _engine.setInitialProperties({{QStringLiteral("visible"), false}});
     _engine.load(rootQmlUrl());
     SecretFieldGuard::install(_engine);
     if (window()) {
+        _desktop->attach(window(), [this] { raise(); }, [] { ApplicationExit::request(0); });
         // The title bar could not follow the theme before the window existed.
         if (auto *theme = _registry->get<ThemeProvider>())
             theme->syncTitleBar();

@@ -10,6 +10,7 @@
 class AccountProvider;
 class CatalogLoader;
 class DataProtection;
+class DesktopIntegration;
 class DeviceIdService;
 class KorvexBridge;
 class LinkInbox;
@@ -54,6 +55,7 @@ private:
     void _openStores();
     void _composeTunnel();
     void _composeLock();
+    void _composeDesktop();
     QCoro::Task<> _signOutForgettingPin();
     void _registerLazyModels();
     AccountProvider *_createAccountProvider();
@@ -79,4 +81,7 @@ private:
     LockProvider *_lock = nullptr;
     std::unique_ptr<AccountProvider> _accountProvider;
     std::unique_ptr<CatalogLoader> _catalogLoader;
+    // Last, so that it goes first: the tray reads the models, the account
+    // through the registry and the catalog until its very end.
+    std::unique_ptr<DesktopIntegration> _desktop;
 };

@@ -19,6 +19,7 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QQuickStyle>
 
@@ -52,6 +53,16 @@ FirstFrameWatcher::Options parseOptions(const QCoreApplication &app, QString &sc
     sceneGraph = parser.value(renderer);
     links = parser.positionalArguments();
     return {parser.value(screenshot), parser.isSet(quit)};
+}
+
+bool isProbe(int argc, char *argv[])
+{
+    const QByteArray probe = SceneGraphChoice::probeArgument.toLatin1();
+    for (int i = 1; i < argc; ++i) {
+        if (probe == argv[i])
+            return true;
+    }
+    return false;
 }
 
 QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, LinkInbox &links, std::unique_ptr<KorvexApp> &root,
@@ -88,12 +99,17 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceStart;
     sinceStart.start();
 
-    QGuiApplication app(argc, argv);
+    // The OpenGL probe runs in a child while the client starts, and the
+    // window waits for its answer: it needs no widgets.
+    if (isProbe(argc, argv)) {
+        QGuiApplication probe(argc, argv);
+        return SceneGraphChoice::printOpenGlRenderer();
+    }
+    // The widget application: the tray icon and its menu are widgets.
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korvex"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::appVersion));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    if (app.arguments().contains(SceneGraphChoice::probeArgument))
-        return SceneGraphChoice::printOpenGlRenderer();
     QString sceneGraph;
     QStringList links;
     const FirstFrameWatcher::Options options = parseOptions(app, sceneGraph, links);

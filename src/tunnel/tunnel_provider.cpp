@@ -49,6 +49,8 @@ TunnelProvider::TunnelProvider(KorvexBridge &bridge, PreferenceStore &prefs,
                      &TunnelProvider::activeIndexChanged);
     QObject::connect(_list, &SavedConfigList::latenciesChanged, this, &TunnelProvider::latenciesChanged);
     QObject::connect(_settings, &TunnelSettings::settingsChanged, this, &TunnelProvider::settingsChanged);
+    QObject::connect(_recovery, &TunnelRecovery::recoveryStarted, this, &TunnelProvider::recoveryStarted);
+    QObject::connect(_recovery, &TunnelRecovery::recoveryEnded, this, &TunnelProvider::recoveryEnded);
     QObject::connect(_settings, &TunnelSettings::autostartRefused, _connection,
                      &TunnelConnection::reportFailure);
 }

@@ -279,6 +279,10 @@ signals:
     void activeIndexChanged();
     void latenciesChanged();
     void settingsChanged();
+    // The tunnel is being brought back after sleep or network loss; the
+    // states in between are not the user's doing.
+    void recoveryStarted();
+    void recoveryEnded();
 
 private:
     QCoro::Task<> _loadConfig();

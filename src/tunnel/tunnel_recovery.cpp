@@ -65,8 +65,10 @@ QCoro::Task<> TunnelRecovery::_handleWake(QString reason)
     // shutdown while an engine call is out): after each wait, stop if it went.
     const QPointer<TunnelRecovery> self(this);
     TunnelLog::line(QStringLiteral("system ") + reason + QStringLiteral(" — recovering tunnel"));
+    const bool wasUp = _connection.isUp();
+    if (wasUp)
+        emit recoveryStarted();
     try {
-        const bool wasUp = _connection.isUp();
         if (wasUp) {
             const AsyncOperation stop = _connection.disconnect();
             co_await stop;
@@ -89,6 +91,8 @@ QCoro::Task<> TunnelRecovery::_handleWake(QString reason)
         TunnelLog::line(QStringLiteral("wake recovery failed: ") + TunnelLog::errorText(error));
     }
     _wakeRecoveryRunning = false;
+    if (wasUp)
+        emit recoveryEnded();
 }
 
 void TunnelRecovery::_onNetworkRecovered()
@@ -97,5 +101,19 @@ void TunnelRecovery::_onNetworkRecovered()
         return;
     TunnelLog::line(QStringLiteral("Network recovered, reconnecting..."));
     if (!_connection.isUp())
-        _connection.connect(std::nullopt);
+        _reconnectAfterNetworkLoss();
+}
+
+QCoro::Task<> TunnelRecovery::_reconnectAfterNetworkLoss()
+{
+    const QPointer<TunnelRecovery> self(this);
+    emit recoveryStarted();
+    const AsyncOperation again = _connection.connect(std::nullopt);
+    try {
+        co_await again;
+    } catch (const std::exception &) {
+        // The connection reports its own failure.
+    }
+    if (self)
+        emit recoveryEnded();
 }

@@ -37,10 +37,18 @@ public:
     // Cancels the event subscription and the network watch.
     void dispose();
 
+signals:
+    // A tunnel that was up (or a network that came back) is being brought
+    // back without the user asking: the states in between are not the
+    // user's doing. Every start is followed by an end.
+    void recoveryStarted();
+    void recoveryEnded();
+
 private:
     void _onSystemEvent(SystemEvent::Value event);
     QCoro::Task<> _handleWake(QString reason);
     void _onNetworkRecovered();
+    QCoro::Task<> _reconnectAfterNetworkLoss();
 
     KorvexBridge &_bridge;
     TunnelConnection &_connection;

@@ -10,6 +10,7 @@
 #include "shell/catalog_loader.h"
 #include "shell/link_inbox.h"
 #include "shell/locale_provider.h"
+#include "desktop/desktop_preferences.h"
 #include "app/model_registry.h"
 #include "lock/lock_provider.h"
 #include "platform/app_lifecycle.h"
@@ -111,6 +112,7 @@ struct ScreenRig::Parts
     int qrStarts = 0;
     QList<QByteArray> qrApproveBodies;
     LinkInbox links;
+    std::unique_ptr<DesktopPreferences> desktop;
     AccountAreaServer accountArea{server};
     QStringList browserUrls;
 };
@@ -178,6 +180,8 @@ ScreenRig::ScreenRig(QObject *parent)
     });
     awaitTask(parts.account->load());
     parts.policy = std::make_unique<PolicyProvider>(parts.tunnel.bridge, parts.tunnel.prefs);
+    parts.desktop = std::make_unique<DesktopPreferences>(parts.tunnel.prefs);
+    parts.desktop->setTrayAvailable(true);
     parts.policy->start();
     parts.policy->attachAccount(parts.account.get());
     connect(parts.account.get(), &AccountProvider::signedInChanged, parts.policy.get(),
@@ -258,6 +262,7 @@ void ScreenRig::attach(QQmlEngine &engine)
     registry->provide(&_parts->lock);
     registry->provide(_parts->updates.get());
     registry->provide(&_parts->links);
+    registry->provide(_parts->desktop.get());
 }
 
 LockProvider &ScreenRig::lock()
@@ -460,6 +465,11 @@ int ScreenRig::signInCount() const
 bool ScreenRig::stored(const QString &key) const
 {
     return _parts->tunnel.prefs.contains(key);
+}
+
+void ScreenRig::setTrayAvailable(bool available)
+{
+    _parts->desktop->setTrayAvailable(available);
 }
 
 bool ScreenRig::storedBoolean(const QString &key) const

@@ -46,6 +46,8 @@ public:
 
     // Appends a configuration for "host:port" (selected when it is the first).
     Q_INVOKABLE void addServer(const QString &server);
+    // Whether the desktop shows tray icons (it does unless a test says not).
+    Q_INVOKABLE void setTrayAvailable(bool available);
     // The next tunnel start blocks until releaseStart(); its answer is the
     // engine's result text ("" connects).
     Q_INVOKABLE void holdStart();

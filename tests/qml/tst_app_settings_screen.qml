@@ -108,6 +108,46 @@ TestCase {
         tryVerify(() => Rig.storedBoolean(data.key) === before)
     }
 
+    // The desktop habits: each switch reaches its preference and the store;
+    // without a tray, starting minimised cannot work and the row says why.
+    function test_desktopRowsReachThePreferences_data() {
+        return [
+            { tag: "start minimised", row: "startMinimisedRow", property: "startMinimised", key: "start_minimised" },
+            { tag: "notifications", row: "desktopNotificationsRow", property: "notificationsEnabled",
+              key: "desktop_notifications" }
+        ]
+    }
+
+    function test_desktopRowsReachThePreferences(data) {
+        const screen = show()
+        const toggle = Find.named(screen, data.row + "Switch")
+        const before = DesktopPreferences[data.property]
+        compare(toggle.checked, before)
+        mouseClick(toggle)
+        compare(DesktopPreferences[data.property], !before)
+        tryVerify(() => Rig.storedBoolean(data.key) === !before)
+        mouseClick(toggle)
+        compare(DesktopPreferences[data.property], before)
+        tryVerify(() => Rig.storedBoolean(data.key) === before)
+    }
+
+    function test_startMinimisedNeedsATray() {
+        DesktopPreferences.startMinimised = true
+        Rig.setTrayAvailable(false)
+        const screen = show()
+        const toggle = Find.named(screen, "startMinimisedRowSwitch")
+        compare(toggle.checked, false)
+        compare(toggle.enabled, false)
+        compare(Find.named(screen, "startMinimisedRowSubtitle").text,
+                "This desktop shows no tray icons, so Korvex always opens its window")
+        mouseClick(toggle)
+        compare(DesktopPreferences.startMinimised, true)
+        Rig.setTrayAvailable(true)
+        compare(toggle.checked, true)
+        compare(toggle.enabled, true)
+        DesktopPreferences.startMinimised = false
+    }
+
     function test_killSwitchReachesTheConnectedEngine() {
         const screen = show()
         connectTunnel()

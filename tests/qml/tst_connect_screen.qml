@@ -100,6 +100,37 @@ TestCase {
         compare(Find.named(page, "uptimeText").text, "--:--:--")
     }
 
+    // Connected from the tray while the window is hidden: the spinner waits
+    // for the window, as a hidden window renders nothing and an indicator
+    // started there would keep the animation timer ticking.
+    // (After the power button's states, which add the server it connects to.)
+    function test_b_thenNoSpinnerInAHiddenWindow() {
+        const hidden = createTemporaryObject(hiddenWindow, testCase)
+        const spinner = Find.named(hidden.contentItem, "powerSpinner")
+        Rig.holdStart()
+        TunnelProvider.connect()
+        tryCompare(TunnelProvider, "stateName", "connecting")
+        compare(spinner.running, false)
+        hidden.show()
+        tryCompare(spinner, "running", true)
+        hidden.hide()
+        tryCompare(spinner, "running", false)
+        Rig.releaseStart("")
+        tryCompare(TunnelProvider, "stateName", "connected")
+        TunnelProvider.disconnect()
+        tryCompare(TunnelProvider, "stateName", "disconnected")
+    }
+
+    Component {
+        id: hiddenWindow
+        Window {
+            width: 860
+            height: 760
+            visible: false
+            ConnectScreen { anchors.fill: parent }
+        }
+    }
+
     function test_c_tapWhileConnectingStopsTheAttempt() {
         const page = createTemporaryObject(connectScreen, testCase)
         Rig.holdStart()
