@@ -18,6 +18,9 @@ KorvexCard {
     }
 
     padding: 18
+    // A pane sizes itself to its content only when it holds a single item;
+    // the announcer is a second one.
+    contentHeight: column.implicitHeight
 
     Connections {
         target: card.model
@@ -30,6 +33,7 @@ KorvexCard {
     }
 
     ColumnLayout {
+        id: column
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: 12
