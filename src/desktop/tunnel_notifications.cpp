@@ -46,10 +46,7 @@ void TunnelNotifications::_onStateChanged()
     case TunnelState::Error:
         if (was == TunnelState::Connected)
             _lost = true;
-        // The state turns before the failure's reason is set: read it once
-        // the connection has finished reporting.
-        QMetaObject::invokeMethod(
-            this, [this] { _send(qtTrId("notifyErrorTitle"), _tunnel.errorText()); }, Qt::QueuedConnection);
+        _send(qtTrId("notifyErrorTitle"), _tunnel.errorText());
         break;
     case TunnelState::Disconnecting:
         // The user stopped it: nothing to restore.

@@ -199,8 +199,8 @@ QCoro::Task<> TunnelConnection::_doConnect(std::optional<SplitTunnelRules> rules
         QCoro::Task<bool> confirmation = _confirmPresence();
         const bool confirmed = co_await std::move(confirmation);
         if (!confirmed) {
-            _setState(TunnelState::Error);
             _setLastError(biometricCanceled);
+            _setState(TunnelState::Error);
             co_return;
         }
         if (attempt != _attempt || _state != TunnelState::Connecting) {
@@ -367,8 +367,8 @@ void TunnelConnection::_onConnectFailed(const QString &result)
         return;
     }
     TunnelLog::line(QStringLiteral("ERROR: ") + result);
-    _setState(TunnelState::Error);
     _setLastError(result);
+    _setState(TunnelState::Error);
     if (!_onConnectError)
         return;
     const std::optional<TunnelConfig> selected = _list.activeConfig();
@@ -423,10 +423,10 @@ QCoro::Task<> TunnelConnection::_doDisconnect()
         // Left in disconnecting, the power button could neither stop nor
         // connect again; in error the user can try once more.
         TunnelLog::line(QStringLiteral("ERROR: stop failed: ") + TunnelLog::errorText(error));
+        _setLastError(TunnelLog::errorText(error));
         _setState(TunnelState::Error);
         _setStats(std::nullopt);
         _setConnectedSince(QDateTime());
-        _setLastError(TunnelLog::errorText(error));
         throw;
     }
     _setState(TunnelState::Disconnected);
