@@ -132,6 +132,7 @@ void KorvexApp::_composeLock()
                                                        AppLifecycle::followApplication(this)},
                              this);
     _lock->setSignOut([this] { return _signOutForgettingPin(); });
+    connect(_lock, &LockProvider::changed, this, &KorvexApp::startSettledChanged);
     _lock->load();
     _registry->provide(_lock);
 }
@@ -215,6 +216,11 @@ ModelRegistry &KorvexApp::registry() const
     return *_registry;
 }
 
+bool KorvexApp::startSettled() const
+{
+    return _accountProvider && _accountProvider->loaded() && (!_accountProvider->signedIn() || _lock->loaded());
+}
+
 AccountProvider *KorvexApp::_createAccountProvider()
 {
     const UserAgent &agent = UserAgent::current();
@@ -227,6 +233,7 @@ AccountProvider *KorvexApp::_createAccountProvider()
     // that a sign-out is under way.
     _accountProvider->setSignOutPreparation(
         [tunnel = QPointer<TunnelProvider>(_tunnel)] { return TunnelSignOut::prepare(tunnel); });
+    connect(_accountProvider.get(), &AccountProvider::loadedChanged, this, &KorvexApp::startSettledChanged);
     _accountProvider->load();
     return _accountProvider.get();
 }
