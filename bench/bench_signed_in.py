@@ -5,7 +5,9 @@ account server and engine:
      the first that shows it, not the progress page while the account and
      the lock load), beside a bare Qt Quick
      Controls window (same Qt, style and window size, a busy indicator): the
-     two started alternately, several times each, with the medians' ratios.
+     two started alternately, several times each, with the medians' ratios
+     and, by mapped file, where the client's resident memory exceeds the
+     bare window's.
      Once with the scene graph the client picks on this host next to the bare
      window on the software scene graph, and once both forced to OpenGL;
   2. CPU use over a minute while connected and idle on the connect page, with
@@ -22,6 +24,7 @@ clients do; signing in goes through it once.
 binaries; tools/bench.sh sets them.)
 """
 
+import collections
 import os
 import queue
 import re
@@ -43,6 +46,21 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 def resident_mib(pid):
     with open("/proc/%d/status" % pid) as status:
         return int(re.search(r"VmRSS:\s+(\d+) kB", status.read()).group(1)) / 1024.0
+
+
+def resident_by_mapping(pid):
+    """Resident KiB per mapped file ("[heap]", "[anon]" and the like for the
+    rest), from /proc/<pid>/smaps."""
+    resident = collections.Counter()
+    mapping = None
+    with open("/proc/%d/smaps" % pid) as smaps:
+        for line in smaps:
+            fields = line.split()
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+$", fields[0]):
+                mapping = fields[5] if len(fields) > 5 else "[anon]"
+            elif fields[0] == "Rss:":
+                resident[mapping] += int(fields[1])
+    return resident
 
 
 def cpu_seconds(pid):
@@ -114,9 +132,19 @@ def timed_start(argv, env, idle_seconds):
     try:
         first_frame = process.first_frame_ms()
         time.sleep(idle_seconds)
-        return first_frame, resident_mib(process.pid)
+        return first_frame, resident_mib(process.pid), resident_by_mapping(process.pid)
     finally:
         process.stop()
+
+
+def print_memory_difference(client, bare, rows=15):
+    """Where the client's resident memory exceeds the bare window's, by
+    mapping, largest first."""
+    print("  where the client's extra memory lies (last run; MiB: client, bare, difference):")
+    extra = sorted(((client[m] - bare[m], m) for m in set(client) | set(bare)), reverse=True)
+    for difference, mapping in extra[:rows]:
+        print("    %6.1f %6.1f %+6.1f  %s" % (client[mapping] / 1024.0, bare[mapping] / 1024.0,
+                                           difference / 1024.0, mapping))
 
 
 def side_by_side(stack, title, bare_env, client_env, runs, idle_seconds):
@@ -124,9 +152,10 @@ def side_by_side(stack, title, bare_env, client_env, runs, idle_seconds):
     bare = [os.environ["KORVEX_BARE_APP_PATH"]]
     client = [os.environ["KORVEX_CLIENT_PATH"]]
     samples = {"bare": [], "client": []}
+    mappings = {}
     for run in range(runs + 1):
         for who, argv, env in (("bare", bare, bare_env), ("client", client, client_env)):
-            frame, rss = timed_start(argv, measured_env(stack, env), idle_seconds)
+            frame, rss, mappings[who] = timed_start(argv, measured_env(stack, env), idle_seconds)
             print("  %s %d, %s: spawn to first frame %.0f ms, RSS after %d s %.1f MiB"
                   % ("warm-up" if run == 0 else "run", run, who, frame, idle_seconds, rss))
             if run:
@@ -137,6 +166,7 @@ def side_by_side(stack, title, bare_env, client_env, runs, idle_seconds):
     print("%s, median of %d: bare %.0f ms %.1f MiB; client %.0f ms (%.2fx) %.1f MiB (%.2fx); load %s"
           % (title, runs, bare_frame, bare_rss, client_frame, client_frame / bare_frame,
              client_rss, client_rss / bare_rss, "%.2f %.2f %.2f" % os.getloadavg()))
+    print_memory_difference(mappings["client"], mappings["bare"])
 
 
 def startup_runs(stack, runs, idle_seconds):
