@@ -1,7 +1,6 @@
 import QtQuick
 import Korvex
 import Korvex.App
-import Korvex.Lock
 
 // Signed in: the progress page until the lock has loaded, the lock screen
 // while a PIN is set and the app is locked, and otherwise the main screen
@@ -24,31 +23,10 @@ Item {
         objectName: "signedInContent"
         anchors.fill: parent
         focus: true
-        sourceComponent: !LockProvider.loaded ? loading : (branch.locked ? lockScreen : unlocked)
-    }
-
-    Component {
-        id: loading
-        ProgressPage {}
-    }
-
-    Component {
-        id: lockScreen
-        PinLockScreen {}
-    }
-
-    Component {
-        id: unlocked
-        Item {
-            AccountConfigBinder {
-                objectName: "accountConfigBinder"
-                account: AccountProvider
-                tunnel: TunnelProvider
-            }
-
-            MainScreen {
-                anchors.fill: parent
-            }
-        }
+        // By address, as the gate's branches: the lock screen's QML is
+        // compiled only on a start that shows it.
+        source: !LockProvider.loaded ? "qrc:/qt/qml/Korvex/App/ProgressPage.qml"
+                                     : (branch.locked ? "qrc:/qt/qml/Korvex/Lock/PinLockScreen.qml"
+                                                      : "qrc:/qt/qml/Korvex/App/UnlockedHome.qml")
     }
 }
