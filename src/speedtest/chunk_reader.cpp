@@ -79,7 +79,9 @@ void ChunkReader::_onReadyRead()
         _pumpToStream();
         return;
     }
-    _buffer.append(_socket.readAll());
+    // An aborted connection is closed, and has nothing left to read.
+    if (_socket.isOpen())
+        _buffer.append(_socket.readAll());
     _waiter.release();
 }
 
