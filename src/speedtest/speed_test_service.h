@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speedtest/speed_test_phase.h"
 #include "speedtest/speed_test_result.h"
 #include "speedtest/speed_test_timing.h"
 #include "speedtest/tunnel_socket.h"
