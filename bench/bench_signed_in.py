@@ -1,7 +1,9 @@
 """The signed-in client on a virtual display, against the development
 account server and engine:
   1. spawn to first frame, and resident memory after a few idle seconds, with
-     a kept session (so the main screen opens), beside a bare Qt Quick
+     a kept session (so the main screen opens; the client's first frame is
+     the first that shows it, not the progress page while the account and
+     the lock load), beside a bare Qt Quick
      Controls window (same Qt, style and window size, a busy indicator): the
      two started alternately, several times each, with the medians' ratios.
      Once with the scene graph the client picks on this host next to the bare

@@ -83,15 +83,9 @@ AreaPage {
         id: cover
     }
 
-    Component {
-        id: scannerScreen
-        QrScannerScreen {}
-    }
-
-    Component {
-        id: approveScreen
-        QrApproveConfirmScreen {}
-    }
+    // Compiled on first use, as the connect page's are.
+    readonly property url scannerScreen: "qrc:/qt/qml/Korvex/Qr/QrScannerScreen.qml"
+    readonly property url approveScreen: "qrc:/qt/qml/Korvex/Qr/QrApproveConfirmScreen.qml"
 
     Repeater {
         id: list

@@ -1,30 +1,27 @@
 import QtQuick
 import Korvex
-import Korvex.SignIn
-import Korvex.App
 
 // The root gate: a progress page until the account state has loaded, the
 // sign-in screen while signed out, and the signed-in branch otherwise. Each
-// branch is built only while it is shown.
+// branch is built only while it is shown, and named by address so that its
+// QML is compiled only when it is first shown: a signed-in start never
+// compiles the sign-in screens, nor a signed-out one the main screen.
 Item {
     id: gate
     objectName: "authGate"
 
     readonly property bool accountLoaded: AccountProvider.loaded
     readonly property bool signedIn: AccountProvider.signedIn
+    readonly property string signIn: "qrc:/qt/qml/Korvex/SignIn/"
 
     Loader {
         id: branch
         objectName: "authGateBranch"
         anchors.fill: parent
         focus: true
-        sourceComponent: !gate.accountLoaded ? loading
-                                            : (gate.signedIn ? signedInBranch : signedOut)
-    }
-
-    Component {
-        id: loading
-        ProgressPage {}
+        source: !gate.accountLoaded ? "qrc:/qt/qml/Korvex/App/ProgressPage.qml"
+                                    : (gate.signedIn ? "qrc:/qt/qml/Korvex/App/SignedInBranch.qml"
+                                                     : gate.signIn + "LoginScreen.qml")
     }
 
     // A sign-in screen opened from the login screen's other ways in. It
@@ -33,15 +30,15 @@ Item {
     // the disclosure must outlast the login screen it came from.
     property string otherWayLanguage: ""
 
-    function openOtherWay(component, language) {
+    function openOtherWay(url, language) {
         otherWayLanguage = language
-        otherWay.sourceComponent = component
+        otherWay.source = url
         otherWay.active = true
     }
 
     function closeOtherWay() {
         otherWay.active = false
-        otherWay.sourceComponent = null
+        otherWay.source = ""
     }
 
     Loader {
@@ -69,33 +66,14 @@ Item {
     Connections {
         target: branch.item
         ignoreUnknownSignals: true
-        function onQrLoginRequested(language) { gate.openOtherWay(qrLogin, language) }
-        function onPassphraseLoginRequested(language) { gate.openOtherWay(passphraseLogin, language) }
-        function onPassphraseSignupRequested(language) { gate.openOtherWay(passphraseSignup, language) }
-    }
-
-    Component {
-        id: signedOut
-        LoginScreen {}
-    }
-
-    Component {
-        id: qrLogin
-        QrLoginDisplayScreen {}
-    }
-
-    Component {
-        id: passphraseLogin
-        PassphraseLoginScreen {}
-    }
-
-    Component {
-        id: passphraseSignup
-        PassphraseSignupScreen {}
-    }
-
-    Component {
-        id: signedInBranch
-        SignedInBranch {}
+        function onQrLoginRequested(language) {
+            gate.openOtherWay(gate.signIn + "QrLoginDisplayScreen.qml", language)
+        }
+        function onPassphraseLoginRequested(language) {
+            gate.openOtherWay(gate.signIn + "PassphraseLoginScreen.qml", language)
+        }
+        function onPassphraseSignupRequested(language) {
+            gate.openOtherWay(gate.signIn + "PassphraseSignupScreen.qml", language)
+        }
     }
 }

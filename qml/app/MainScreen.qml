@@ -4,9 +4,6 @@ import QtQuick.Layouts
 import Korvex
 import Korvex.Widgets
 import Korvex.Connect
-import Korvex.Routes
-import Korvex.Settings
-import Korvex.Account
 
 // The signed-in home: the pages and the navigation between them, a rail at
 // 720 logical pixels and wider, a bottom bar below. Only the selected page
@@ -117,12 +114,14 @@ Item {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: screen.wide ? Math.min(860, parent.width) : parent.width
-            sourceComponent: {
+            // By address, so that only the page shown is compiled: the
+            // first frame waits for the connect page alone.
+            source: {
                 switch (screen.currentPage) {
-                case Navigation.Routes: return routesPage
-                case Navigation.Account: return accountPage
-                case Navigation.Settings: return settingsPage
-                default: return connectPage
+                case Navigation.Routes: return "qrc:/qt/qml/Korvex/Routes/RoutesScreen.qml"
+                case Navigation.Account: return "qrc:/qt/qml/Korvex/Account/AccountScreen.qml"
+                case Navigation.Settings: return "qrc:/qt/qml/Korvex/Settings/AppSettingsScreen.qml"
+                default: return "qrc:/qt/qml/Korvex/Connect/ConnectScreen.qml"
                 }
             }
         }
@@ -151,25 +150,5 @@ Item {
 
     PageStack {
         anchors.fill: parent
-    }
-
-    Component {
-        id: connectPage
-        ConnectScreen {}
-    }
-
-    Component {
-        id: routesPage
-        RoutesScreen {}
-    }
-
-    Component {
-        id: accountPage
-        AccountScreen {}
-    }
-
-    Component {
-        id: settingsPage
-        AppSettingsScreen {}
     }
 }

@@ -1,12 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Korvex
-import Korvex.Account
-import Korvex.Routes
-import Korvex.Settings
-import Korvex.Lock
-import Korvex.SpeedTest
-import Korvex.Support
 
 // The screens pushed over the main screen, as Navigation lists them, each
 // covering it until it goes back. Empty (and out of the way) while none is
@@ -16,33 +10,35 @@ StackView {
     objectName: "pageStack"
     visible: depth > 0
 
-    function component(screen) {
+    // Each screen by address: its QML is compiled when it is first pushed,
+    // not with the main screen.
+    function url(screen) {
         switch (screen) {
-        case Navigation.SetupWizard: return setupWizard
-        case Navigation.SpeedTest: return speedTest
-        case Navigation.RoutingRules: return routingRules
-        case Navigation.SecuritySettings: return securitySettings
-        case Navigation.Logs: return logs
-        case Navigation.Support: return support
-        case Navigation.SupportTickets: return supportTickets
-        case Navigation.TicketThread: return ticketThread
-        case Navigation.Licenses: return licenses
-        case Navigation.LicenseText: return licenseText
-        case Navigation.AuthMethods: return authMethods
-        case Navigation.Subscription: return subscription
-        case Navigation.Referral: return referral
-        case Navigation.ReferralStats: return referralStats
-        case Navigation.Usage: return usage
-        case Navigation.Devices: return devices
-        case Navigation.Sessions: return sessions
-        default: return null
+        case Navigation.SetupWizard: return "qrc:/qt/qml/Korvex/Settings/SetupWizard.qml"
+        case Navigation.SpeedTest: return "qrc:/qt/qml/Korvex/SpeedTest/SpeedTestScreen.qml"
+        case Navigation.RoutingRules: return "qrc:/qt/qml/Korvex/Routes/RoutingRulesScreen.qml"
+        case Navigation.SecuritySettings: return "qrc:/qt/qml/Korvex/Lock/SecuritySettingsScreen.qml"
+        case Navigation.Logs: return "qrc:/qt/qml/Korvex/Support/LogScreen.qml"
+        case Navigation.Support: return "qrc:/qt/qml/Korvex/Support/SupportScreen.qml"
+        case Navigation.SupportTickets: return "qrc:/qt/qml/Korvex/Support/SupportTicketsScreen.qml"
+        case Navigation.TicketThread: return "qrc:/qt/qml/Korvex/Support/TicketThreadScreen.qml"
+        case Navigation.Licenses: return "qrc:/qt/qml/Korvex/Settings/LicensesScreen.qml"
+        case Navigation.LicenseText: return "qrc:/qt/qml/Korvex/Settings/LicenseTextScreen.qml"
+        case Navigation.AuthMethods: return "qrc:/qt/qml/Korvex/Account/AuthMethodsScreen.qml"
+        case Navigation.Subscription: return "qrc:/qt/qml/Korvex/Account/SubscriptionScreen.qml"
+        case Navigation.Referral: return "qrc:/qt/qml/Korvex/Account/ReferralScreen.qml"
+        case Navigation.ReferralStats: return "qrc:/qt/qml/Korvex/Account/ReferralStatsScreen.qml"
+        case Navigation.Usage: return "qrc:/qt/qml/Korvex/Account/StatsScreen.qml"
+        case Navigation.Devices: return "qrc:/qt/qml/Korvex/Account/DevicesScreen.qml"
+        case Navigation.Sessions: return "qrc:/qt/qml/Korvex/Account/SessionsScreen.qml"
+        default: return ""
         }
     }
 
     Connections {
         target: Navigation
         function onPushed(screen, properties) {
-            const shown = stack.component(screen)
+            const shown = stack.url(screen)
             if (shown)
                 stack.push(shown, properties)
         }
@@ -58,89 +54,4 @@ StackView {
 
     // The screens go with the view that shows them.
     Component.onDestruction: Navigation.closeScreens()
-
-    Component {
-        id: setupWizard
-        SetupWizard {}
-    }
-
-    Component {
-        id: speedTest
-        SpeedTestScreen {}
-    }
-
-    Component {
-        id: routingRules
-        RoutingRulesScreen {}
-    }
-
-    Component {
-        id: securitySettings
-        SecuritySettingsScreen {}
-    }
-
-    Component {
-        id: logs
-        LogScreen {}
-    }
-
-    Component {
-        id: support
-        SupportScreen {}
-    }
-
-    Component {
-        id: supportTickets
-        SupportTicketsScreen {}
-    }
-
-    Component {
-        id: ticketThread
-        TicketThreadScreen {}
-    }
-
-    Component {
-        id: licenses
-        LicensesScreen {}
-    }
-
-    Component {
-        id: licenseText
-        LicenseTextScreen {}
-    }
-
-    Component {
-        id: authMethods
-        AuthMethodsScreen {}
-    }
-
-    Component {
-        id: subscription
-        SubscriptionScreen {}
-    }
-
-    Component {
-        id: referral
-        ReferralScreen {}
-    }
-
-    Component {
-        id: referralStats
-        ReferralStatsScreen {}
-    }
-
-    Component {
-        id: usage
-        StatsScreen {}
-    }
-
-    Component {
-        id: devices
-        DevicesScreen {}
-    }
-
-    Component {
-        id: sessions
-        SessionsScreen {}
-    }
 }

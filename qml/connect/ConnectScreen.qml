@@ -137,20 +137,11 @@ Item {
 
     Component.onCompleted: openNextLink()
 
-    Component {
-        id: linkImportScreen
-        LinkImportConfirmScreen {}
-    }
-
-    Component {
-        id: scannerScreen
-        QrScannerScreen {}
-    }
-
-    Component {
-        id: approveScreen
-        QrApproveConfirmScreen {}
-    }
+    // The screens the cover opens, by address: compiled on first use, so
+    // the camera's multimedia stack stays unloaded until someone scans.
+    readonly property url linkImportScreen: "qrc:/qt/qml/Korvex/Connect/LinkImportConfirmScreen.qml"
+    readonly property url scannerScreen: "qrc:/qt/qml/Korvex/Qr/QrScannerScreen.qml"
+    readonly property url approveScreen: "qrc:/qt/qml/Korvex/Qr/QrApproveConfirmScreen.qml"
 
     // Screen readers hear the state change wherever the focus is, and why
     // it failed (the strip of the other pages says the same).

@@ -1,9 +1,11 @@
 import QtQuick
 
 // Opens a screen over the whole window and hands its result back:
-// open(component, properties) gives a promise of what the screen's
-// closed(result) said, or undefined when the cover went away first. One
-// screen at a time; the screen goes when it closes.
+// open(url, properties) gives a promise of what the screen's closed(result)
+// said, or undefined when the cover went away first. One screen at a time;
+// the screen goes when it closes. Screens are named by address, not held as
+// inline components, so their QML (and what it imports, such as the camera)
+// is compiled when one is first opened rather than with the page.
 Item {
     id: cover
     objectName: "screenCover"
@@ -15,9 +17,12 @@ Item {
     property Item shown: null
     property var _resolve: null
 
-    function open(component, properties) {
+    function open(url, properties) {
         _finish(undefined)
         return new Promise(resolve => {
+            const component = Qt.createComponent(url)
+            if (component.status === Component.Error)
+                console.warn(component.errorString())
             const screen = component.createObject(cover, properties || {})
             if (!screen) {
                 resolve(undefined)

@@ -41,16 +41,30 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
 #include <QQuickWindow>
+#include <QResource>
 
 namespace {
 
 const QUrl rootQml(QStringLiteral("qrc:/qt/qml/Korvex/App/Main.qml"));
 const QString fontFolder = QStringLiteral(":/assets/fonts");
+
+// A font's bytes where they already lie: a resource stored uncompressed is
+// part of the program's read-only data, and the font database reads it in
+// place rather than from a heap copy of every face.
+QByteArray fontData(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The toolkit's notion of the platform brightness: its window colour.
 bool platformPaletteIsDark()
@@ -132,6 +146,7 @@ void KorvexApp::_composeLock()
                                                        AppLifecycle::followApplication(this)},
                              this);
     _lock->setSignOut([this] { return _signOutForgettingPin(); });
+    connect(_lock, &LockProvider::changed, this, &KorvexApp::startSettledChanged);
     _lock->load();
     _registry->provide(_lock);
 }
@@ -215,6 +230,11 @@ ModelRegistry &KorvexApp::registry() const
     return *_registry;
 }
 
+bool KorvexApp::startSettled() const
+{
+    return _accountProvider && _accountProvider->loaded() && (!_accountProvider->signedIn() || _lock->loaded());
+}
+
 AccountProvider *KorvexApp::_createAccountProvider()
 {
     const UserAgent &agent = UserAgent::current();
@@ -227,6 +247,7 @@ AccountProvider *KorvexApp::_createAccountProvider()
     // that a sign-out is under way.
     _accountProvider->setSignOutPreparation(
         [tunnel = QPointer<TunnelProvider>(_tunnel)] { return TunnelSignOut::prepare(tunnel); });
+    connect(_accountProvider.get(), &AccountProvider::loadedChanged, this, &KorvexApp::startSettledChanged);
     _accountProvider->load();
     return _accountProvider.get();
 }
@@ -313,7 +334,7 @@ void KorvexApp::_loadFonts()
     QDirIterator it(fontFolder, {QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
     bool loaded = false;
     while (it.hasNext())
-        loaded = QFontDatabase::addApplicationFont(it.next()) >= 0 || loaded;
+        loaded = QFontDatabase::addApplicationFontFromData(fontData(it.next())) >= 0 || loaded;
     if (loaded) {
         QFont font(QStringLiteral("Inter"));
         font.setPointSizeF(QGuiApplication::font().pointSizeF());

@@ -46,6 +46,12 @@ public:
     // asked for it.
     void raise();
     ModelRegistry &registry() const;
+    // Whether the window shows the page the start settles on: the account
+    // and, signed in, the lock have loaded, so the progress page has gone.
+    bool startSettled() const;
+
+signals:
+    void startSettledChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -89,7 +89,9 @@ QCoro::Task<void> startUp(KorvexFFI &ffi, KorvexBridge &bridge, LinkInbox &links
         ApplicationExit::request(1);
         co_return;
     }
-    new FirstFrameWatcher(root->window(), sinceStart, std::move(options), root.get());
+    auto *watcher = new FirstFrameWatcher(root->window(), sinceStart, std::move(options),
+                                          [app = root.get()] { return app->startSettled(); }, root.get());
+    QObject::connect(root.get(), &KorvexApp::startSettledChanged, watcher, &FirstFrameWatcher::recheck);
 }
 
 } // namespace

@@ -19,18 +19,27 @@ constexpr int screenshotSettleMs = 700;
 } // namespace
 
 FirstFrameWatcher::FirstFrameWatcher(QQuickWindow *window, const QElapsedTimer &sinceStart,
-                                     Options options, QObject *parent)
+                                     Options options, std::function<bool()> settled, QObject *parent)
     : QObject(parent)
     , _window(window)
     , _sinceStart(sinceStart)
     , _options(std::move(options))
+    , _settled(std::move(settled))
 {
     connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameWatcher::_onFrameSwapped);
 }
 
+// The settled page is built as the state changes, in the same turn; asking
+// for a frame makes sure one follows even when nothing else moves.
+void FirstFrameWatcher::recheck()
+{
+    if (!_seen && _window && _settled())
+        _window->update();
+}
+
 void FirstFrameWatcher::_onFrameSwapped()
 {
-    if (_seen)
+    if (_seen || !_settled())
         return;
     _seen = true;
     disconnect(_window, &QQuickWindow::frameSwapped, this, &FirstFrameWatcher::_onFrameSwapped);
