@@ -1,16 +1,23 @@
 // The speed test's own benchmarks, through the development engine's SOCKS5
 // listener and its in-tunnel endpoint on this machine:
 //
+//   (0) the host's floor: the longest stall of the same event loop with no
+//       run at all, over a few seconds; a virtual machine's missed time
+//       shows here, and no run can do better than it;
 //   (a) accuracy: the endpoint paced at each rate; the client's download and
 //       upload next to the paced rate;
 //   (b) ceiling: the endpoint unpaced; the client's download and upload next
 //       to what iperf3 measures over loopback in the same run (skipped, with
 //       a line saying so, when iperf3 is not installed);
 //   (c) responsiveness: the longest stall of the client's event loop (the UI
-//       thread in the app) during each run, seen by a 1 ms timer, and the
-//       thread's own running time within the longest gap.
+//       thread in the app) during each run, seen by a 1 ms timer, the
+//       thread's own running time within the longest gap, and the phase the
+//       run was in when it happened.
 //
-//   bench_speed_test [--rates 50,500,2000] [--runs N]
+//   bench_speed_test [--rates 50,500,2000] [--runs N] [--caller-loop]
+//
+// --caller-loop keeps each run on the event loop it is measured from instead
+// of its own thread, for a comparison in one binary.
 //
 // Performance figures, not pass/fail: rerun by hand after a build
 // (build/dev/bin/bench_speed_test); the engine library sits beside it.
@@ -45,6 +52,7 @@ using namespace std::chrono_literals;
 
 constexpr int kRunLimitMs = 60'000;
 constexpr int kIperfSeconds = 8;
+constexpr int kIdleSeconds = 10;
 constexpr int kIperfLimitMs = 30'000;
 const char *const kPaceVariable = "KORVEX_SIM_SPEED_MBPS";
 
@@ -72,6 +80,10 @@ public:
 
     double longestStallMs() const { return std::max<qint64>(0, _longestNs - 1'000'000) / 1e6; }
     double longestBusyMs() const { return _longestBusyNs / 1e6; }
+    // Where the run was when the longest gap ended.
+    QString longestPhase() const { return _longestPhase; }
+
+    void setPhase(SpeedTestPhase phase) { _phase = phase; }
 
 private:
     void _tick()
@@ -79,7 +91,10 @@ private:
         const qint64 gap = _clock.nsecsElapsed();
         const qint64 cpu = threadCpuNs();
         _clock.restart();
-        _longestNs = std::max(_longestNs, gap);
+        if (gap > _longestNs) {
+            _longestNs = gap;
+            _longestPhase = speedTestPhaseName(_phase);
+        }
         _longestBusyNs = std::max(_longestBusyNs, cpu - _cpuAtTick);
         _cpuAtTick = cpu;
     }
@@ -89,6 +104,8 @@ private:
     qint64 _longestNs = 0;
     qint64 _longestBusyNs = 0;
     qint64 _cpuAtTick = 0;
+    SpeedTestPhase _phase = SpeedTestPhase::idle;
+    QString _longestPhase = QStringLiteral("start");
 };
 
 struct Measured
@@ -96,6 +113,7 @@ struct Measured
     SpeedTestSample sample;
     double stallMs = 0;
     double busyMs = 0;
+    QString stallPhase;
 };
 
 std::optional<Measured> measure(SpeedTestService &service, const QString &listen)
@@ -105,12 +123,24 @@ std::optional<Measured> measure(SpeedTestService &service, const QString &listen
     SpeedTestRun *run = service.run(listen, QStringLiteral("bench"), QStringLiteral("127.0.0.1"),
                                     [&](const SpeedTestResult &r) { result = r; });
     QEventLoop loop;
+    QObject::connect(run, &SpeedTestRun::progress, &loop,
+                     [&](const SpeedTestProgress &event) { watch.setPhase(event.phase); });
     QObject::connect(run, &SpeedTestRun::closed, &loop, &QEventLoop::quit);
     QTimer::singleShot(kRunLimitMs, &loop, &QEventLoop::quit);
     loop.exec();
     if (!result)
         return std::nullopt;
-    return Measured{result->sample, watch.longestStallMs(), watch.longestBusyMs()};
+    return Measured{result->sample, watch.longestStallMs(), watch.longestBusyMs(), watch.longestPhase()};
+}
+
+void idleFloor(int seconds)
+{
+    StallWatch watch;
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::printf("(0) the event loop alone for %d s: longest stall %.1f ms (busy %.1f ms)\n", seconds,
+                watch.longestStallMs(), watch.longestBusyMs());
 }
 
 quint16 freePort()
@@ -160,10 +190,10 @@ double deviationPercent(double measured, double expected)
 void printAccuracy(double rate, const Measured &m)
 {
     std::printf("  paced %7.0f Mbit/s: download %8.1f (%+5.2f %%)  upload %8.1f (%+5.2f %%)"
-                "  latency %.2f ms  longest stall %.1f ms (busy %.1f ms)\n",
+                "  latency %.2f ms  longest stall %.1f ms (busy %.1f ms, %s)\n",
                 rate, m.sample.downloadMbps, deviationPercent(m.sample.downloadMbps, rate),
                 m.sample.uploadMbps, deviationPercent(m.sample.uploadMbps, rate), m.sample.latencyMs,
-                m.stallMs, m.busyMs);
+                m.stallMs, m.busyMs, qPrintable(m.stallPhase));
 }
 
 int accuracy(SpeedTestService &service, const QString &listen, const QList<double> &rates, int runs)
@@ -197,8 +227,8 @@ int ceiling(SpeedTestService &service, const QString &listen, int runs)
             std::printf("  client run failed: %s\n", m ? qPrintable(*m->sample.error) : "no result");
             return 1;
         }
-        std::printf("  client: download %8.1f Mbit/s  upload %8.1f Mbit/s  longest stall %.1f ms (busy %.1f ms)\n",
-                    m->sample.downloadMbps, m->sample.uploadMbps, m->stallMs, m->busyMs);
+        std::printf("  client: download %8.1f Mbit/s  upload %8.1f Mbit/s  longest stall %.1f ms (busy %.1f ms, %s)\n",
+                    m->sample.downloadMbps, m->sample.uploadMbps, m->stallMs, m->busyMs, qPrintable(m->stallPhase));
         if (!best || m->sample.downloadMbps > best->sample.downloadMbps)
             best = m;
     }
@@ -251,7 +281,9 @@ int main(int argc, char *argv[])
                                          QStringLiteral("list"), QStringLiteral("50,500,2000"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per setting."),
                                         QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({ratesOption, runsOption});
+    const QCommandLineOption callerLoopOption(QStringLiteral("caller-loop"),
+                                              QStringLiteral("Measure on the event loop, not a thread of its own."));
+    parser.addOptions({ratesOption, runsOption, callerLoopOption});
     parser.addHelpOption();
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
@@ -264,8 +296,12 @@ int main(int argc, char *argv[])
     if (!listen || listen->isEmpty())
         return 1;
     MemoryPreferenceStore preferences;
-    SpeedTestService service(bridge, preferences);
+    SpeedTestTiming timing;
+    timing.ownThread = !parser.isSet(callerLoopOption);
+    SpeedTestService service(bridge, preferences, timing);
+    std::printf("runs measure on %s\n", timing.ownThread ? "a thread of their own" : "the event loop");
 
+    idleFloor(kIdleSeconds);
     int failures = accuracy(service, *listen, parseRates(parser.value(ratesOption)), runs);
     failures += ceiling(service, *listen, runs);
     QCoro::waitFor(bridge.stopTunnel());

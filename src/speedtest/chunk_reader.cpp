@@ -49,7 +49,6 @@ ChunkStream *ChunkReader::takeStream()
 {
     Q_ASSERT(!_stream);
     _stream = new ChunkStream(this);
-    _scratch.resize(kStreamReadBytes);
     // Bounded slices: a fast link would otherwise hand over the whole
     // receive buffer (megabytes) in one go and hold the loop for as long.
     _socket.setReadBufferSize(kStreamReadBytes);
@@ -64,7 +63,7 @@ void ChunkReader::_handOverKept()
     if (!_stream)
         return;
     const QByteArray kept = std::exchange(_buffer, QByteArray());
-    _stream->deliver(kept);
+    _stream->deliver(kept.size());
     if (_error)
         _stream->fail(*_error);
     else if (_ended)
@@ -79,17 +78,21 @@ void ChunkReader::_onReadyRead()
         _pumpToStream();
         return;
     }
-    _buffer.append(_socket.readAll());
+    // An aborted connection is closed, and has nothing left to read.
+    if (_socket.isOpen())
+        _buffer.append(_socket.readAll());
     _waiter.release();
 }
 
 void ChunkReader::_pumpToStream()
 {
+    // What the socket has buffered (at most kStreamReadBytes) is dropped
+    // where it lies: a buffered socket skips without copying.
     while (_stream && _socket.bytesAvailable() > 0) {
-        const qint64 got = _socket.read(_scratch.data(), _scratch.size());
+        const qint64 got = _socket.skip(_socket.bytesAvailable());
         if (got <= 0)
             break;
-        _stream->deliver(QByteArrayView(_scratch.constData(), got));
+        _stream->deliver(got);
     }
 }
 

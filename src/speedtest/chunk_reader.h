@@ -15,8 +15,9 @@ class ChunkStream;
 
 // The only listener of one test connection, attached as soon as it is made.
 // Until takeStream() it keeps what arrives for readExact(); afterwards every
-// arrival goes straight to the handed-out stream through one reused buffer,
-// so the measuring phases neither copy nor allocate per chunk.
+// arrival is passed to the handed-out stream by its length and dropped from
+// the socket's buffer, so the measuring phases neither copy nor allocate per
+// chunk.
 class ChunkReader : public QObject
 {
     Q_OBJECT
@@ -51,5 +52,4 @@ private:
     Latch _waiter;
     QPointer<ChunkStream> _stream;
     bool _handingOver = false;
-    QByteArray _scratch;
 };

@@ -1,9 +1,9 @@
 #include "speedtest/chunk_stream.h"
 
-void ChunkStream::deliver(QByteArrayView data)
+void ChunkStream::deliver(qint64 length)
 {
-    if (!_closed && !data.isEmpty())
-        emit chunk(data);
+    if (!_closed && length > 0)
+        emit chunk(length);
 }
 
 void ChunkStream::close()

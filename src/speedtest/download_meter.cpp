@@ -27,10 +27,10 @@ void DownloadMeter::stopListening()
     _stream = nullptr;
 }
 
-void DownloadMeter::_onChunk(QByteArrayView data)
+void DownloadMeter::_onChunk(qint64 length)
 {
     const auto now = _clock.steady();
-    _window.add(data.size(), now);
+    _window.add(length, now);
     if (now > _deadline)
         _finish();
 }

@@ -4,7 +4,6 @@
 #include "speedtest/throughput_window.h"
 #include "util/clock.h"
 
-#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -38,7 +37,7 @@ public:
     const std::optional<QString> &error() const { return _error; }
 
 private:
-    void _onChunk(QByteArrayView data);
+    void _onChunk(qint64 length);
     void _onFailed(const QString &error);
     void _finish();
 

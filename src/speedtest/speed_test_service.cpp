@@ -5,10 +5,11 @@
 #include "platform/store_error.h"
 #include "speedtest/speed_test_error.h"
 #include "speedtest/speed_test_run.h"
+#include "speedtest/speed_test_thread.h"
 #include "util/log.h"
 
-#include <QPointer>
 #include <QRandomGenerator>
+#include <QScopedPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -63,6 +64,14 @@ SpeedTestService::SpeedTestService(KorvexBridge &bridge, PreferenceStore &prefer
 {
 }
 
+SpeedTestService::~SpeedTestService()
+{
+    // Before the members go: a run's thread still reads the timing and the
+    // upload block.
+    for (SpeedTestThread *thread : findChildren<SpeedTestThread *>(Qt::FindDirectChildrenOnly))
+        thread->stop();
+}
+
 QString SpeedTestService::resolveSocksListen()
 {
     return _bridge.getListenAddr();
@@ -87,7 +96,7 @@ QCoro::Task<void> SpeedTestService::_execute(SpeedTestRun *stream, QString liste
     std::optional<QString> failure;
     SpeedTestSample sample;
     try {
-        auto measuring = _measure(stream, listen);
+        auto measuring = _measureAside(events, listen);
         sample = co_await std::move(measuring);
     } catch (const SpeedTestError &error) {
         failure = error.text();
@@ -109,35 +118,53 @@ QCoro::Task<void> SpeedTestService::_execute(SpeedTestRun *stream, QString liste
         events->close();
 }
 
-QCoro::Task<SpeedTestSample> SpeedTestService::_measure(SpeedTestRun *stream, QString listen)
+QCoro::Task<SpeedTestSample> SpeedTestService::_measureAside(QPointer<SpeedTestRun> events, QString listen)
 {
-    const QPointer<SpeedTestRun> events(stream);
-    const auto reporter = [events](SpeedTestPhase phase) {
-        return [events, phase](double rate, double fraction) {
-            if (events)
-                events->report({phase, rate, fraction});
-        };
-    };
+    if (!_timing.ownThread) {
+        auto measuring = _measure(events, listen);
+        co_return co_await std::move(measuring);
+    }
+    const QScopedPointer<SpeedTestThread, QScopedPointerDeleteLater> thread(new SpeedTestThread(this));
+    auto measuring = thread->measure(std::bind(&SpeedTestService::_measure, this, events, listen));
+    co_return co_await std::move(measuring);
+}
+
+QCoro::Task<SpeedTestSample> SpeedTestService::_measure(QPointer<SpeedTestRun> events, QString listen)
+{
     SpeedTestSample sample;
 
-    reporter(SpeedTestPhase::latency)(0, 0);
+    _reporter(events, SpeedTestPhase::latency)(0, 0);
     auto pinging = _runPing(listen);
     const Latency latency = co_await std::move(pinging);
     sample.latencyMs = latency.latencyMs;
     sample.jitterMs = latency.jitterMs;
 
-    reporter(SpeedTestPhase::download)(0, 0);
-    auto downloading = _runDownload(listen, reporter(SpeedTestPhase::download));
+    _reporter(events, SpeedTestPhase::download)(0, 0);
+    auto downloading = _runDownload(listen, _reporter(events, SpeedTestPhase::download));
     const Throughput download = co_await std::move(downloading);
     sample.downloadMbps = download.mbps;
     sample.downloadPeakMbps = download.peakMbps;
 
-    reporter(SpeedTestPhase::upload)(0, 0);
-    auto uploading = _runUpload(listen, reporter(SpeedTestPhase::upload));
+    _reporter(events, SpeedTestPhase::upload)(0, 0);
+    auto uploading = _runUpload(listen, _reporter(events, SpeedTestPhase::upload));
     const Throughput upload = co_await std::move(uploading);
     sample.uploadMbps = upload.mbps;
     sample.uploadPeakMbps = upload.peakMbps;
     co_return sample;
+}
+
+SpeedTestService::ProgressHandler SpeedTestService::_reporter(QPointer<SpeedTestRun> events,
+                                                             SpeedTestPhase phase)
+{
+    // Called on the run's thread: each event is queued to the service's
+    // thread, which is the stream's, and the events of one run arrive there
+    // in the order they were reported.
+    return [this, events, phase](double rate, double fraction) {
+        QMetaObject::invokeMethod(this, [events, event = SpeedTestProgress{phase, rate, fraction}] {
+            if (events)
+                events->report(event);
+        });
+    };
 }
 
 QList<SpeedTestResult> SpeedTestService::loadHistory() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speedtest/speed_test_phase.h"
 #include "speedtest/speed_test_result.h"
 #include "speedtest/speed_test_timing.h"
 #include "speedtest/tunnel_socket.h"
@@ -8,6 +9,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,8 +22,9 @@ class ThroughputWindow;
 // Measures latency, jitter, download and upload of the running tunnel
 // against the test endpoint inside it (198.18.0.1: port 1 download, 2
 // upload, 3 echo), through the engine's local SOCKS5 listener when it has
-// one and over the system route otherwise. Everything runs on the UI loop
-// with non-blocking sockets. It also keeps the history of the last ten
+// one and over the system route otherwise. A run's connections live on a
+// thread of its own with non-blocking sockets; the caller's loop receives
+// its progress and its result. It also keeps the history of the last ten
 // successful runs.
 class SpeedTestService : public QObject
 {
@@ -39,6 +42,9 @@ public:
 
     SpeedTestService(KorvexBridge &bridge, PreferenceStore &preferences,
                      SpeedTestTiming timing = {}, QObject *parent = nullptr);
+    // Runs still under way are wound down: their connections end, and they
+    // report nothing more.
+    ~SpeedTestService() override;
 
     // The engine's SOCKS5 listener as host:port; empty when there is none.
     QString resolveSocksListen();
@@ -69,7 +75,11 @@ private:
 
     QCoro::Task<void> _execute(SpeedTestRun *stream, QString listen, QString label,
                                QString address, ResultHandler onResult);
-    QCoro::Task<SpeedTestSample> _measure(SpeedTestRun *stream, QString listen);
+    // On the run's own thread, or on the caller's loop (SpeedTestTiming).
+    QCoro::Task<SpeedTestSample> _measureAside(QPointer<SpeedTestRun> events, QString listen);
+    QCoro::Task<SpeedTestSample> _measure(QPointer<SpeedTestRun> events, QString listen);
+    // Reports one phase's events into the run's stream, from any thread.
+    ProgressHandler _reporter(QPointer<SpeedTestRun> events, SpeedTestPhase phase);
 
     QCoro::Task<TunnelSocket::Handle> _openTunnelSocket(QString listen, quint16 port);
     QCoro::Task<TunnelSocket::Handle> _openViaSocks5(QString listen, quint16 port);

@@ -18,6 +18,10 @@ struct SpeedTestTiming
     std::chrono::milliseconds downloadCap{14'000};
     // How long the upload waits for the endpoint's count before using its own.
     std::chrono::milliseconds countWait{3'000};
+    // Each run measures on a thread of its own. Tests whose endpoint moves
+    // the clock in step with the bytes it passes keep the run on their own
+    // loop instead, where the two take turns.
+    bool ownThread = true;
 
     std::chrono::microseconds now() const { return clock->steady(); }
 };

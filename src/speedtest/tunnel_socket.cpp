@@ -13,6 +13,10 @@ using namespace std::chrono_literals;
 // Closing waits for queued data to leave, but never holds a run for long.
 constexpr auto kCloseLimit = 3s;
 
+// The connections alive on each thread, and whether it has been shut down.
+thread_local QList<TunnelSocket *> liveSockets;
+thread_local bool shutDown = false;
+
 } // namespace
 
 void TunnelSocket::Release::operator()(TunnelSocket *socket) const
@@ -31,11 +35,31 @@ TunnelSocket::TunnelSocket(QString host, quint16 port)
     connect(_socket, &QAbstractSocket::bytesWritten, &_activity, &Latch::release);
     connect(_socket, &QAbstractSocket::errorOccurred, &_activity, &Latch::release);
     connect(_socket, &QAbstractSocket::disconnected, &_activity, &Latch::release);
+    // An abort while connecting emits nothing else.
+    connect(_socket, &QAbstractSocket::stateChanged, &_activity, &Latch::release);
+    liveSockets.append(this);
+}
+
+TunnelSocket::~TunnelSocket()
+{
+    liveSockets.removeOne(this);
+}
+
+void TunnelSocket::shutDownThisThread()
+{
+    shutDown = true;
+    // A copy: aborting runs the connections' handlers, which may end waits.
+    const QList<TunnelSocket *> sockets = liveSockets;
+    for (TunnelSocket *socket : sockets)
+        socket->_socket->abort();
 }
 
 QCoro::Task<TunnelSocket::Handle> TunnelSocket::connectTo(QString host, quint16 port,
                                                         std::chrono::milliseconds limit)
 {
+    // A run cut short would otherwise go on to its next phase.
+    if (shutDown)
+        throw SpeedTestError(QStringLiteral("the speed test was stopped"));
     Handle self(new TunnelSocket(std::move(host), port));
     const Deadline deadline(limit);
     self->_socket->connectToHost(self->_host, port);

@@ -15,9 +15,9 @@ class QTcpSocket;
 
 // One TCP connection of a speed test phase, with its ChunkReader attached
 // the moment it is made. Non-blocking throughout: every wait is a coroutine
-// on the UI loop. Released through Handle, which aborts the connection and
-// deletes it on a later turn of the loop (a coroutine may be resumed from
-// inside one of its signals).
+// on the loop of the thread that made it. Released through Handle, which
+// aborts the connection and deletes it on a later turn of the loop (a
+// coroutine may be resumed from inside one of its signals).
 class TunnelSocket : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,13 @@ public:
     // Throws SpeedTestError: "connect to host:port failed: <reason>" or a
     // time-out when `limit` passes first.
     static QCoro::Task<Handle> connectTo(QString host, quint16 port, std::chrono::milliseconds limit);
+
+    // Aborts every connection of the calling thread, which wakes every wait
+    // on them, and fails every later connect there: how a run's thread is
+    // wound down when its owner goes away.
+    static void shutDownThisThread();
+
+    ~TunnelSocket() override;
 
     ChunkReader &reader() { return *_reader; }
 

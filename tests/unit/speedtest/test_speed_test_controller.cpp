@@ -32,7 +32,8 @@ constexpr int kLimitMs = 60'000;
 bool waitFor(const std::function<bool()> &done);
 
 // The screen's state over a real tunnel model on a fake engine whose SOCKS5
-// listener is the scripted server, and the service on a fake clock.
+// listener is the scripted server, and the service on a fake clock that the
+// endpoint moves, with the run on the test's loop.
 struct Screen
 {
     Screen()
@@ -41,6 +42,7 @@ struct Screen
         SpeedTestTiming timing;
         timing.clock = &clock;
         timing.pingGap = 0ms;
+        timing.ownThread = false;
         service = std::make_unique<SpeedTestService>(bridge, prefs, timing);
         socks.onConnected = [this](QTcpSocket *socket, quint16 port) { endpoint.serve(socket, port); };
         engine.answer(QStringLiteral("getListenAddr"), socks.listen());

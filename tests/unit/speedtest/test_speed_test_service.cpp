@@ -10,7 +10,9 @@
 
 #include <QTcpServer>
 #include <QEventLoop>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <ctime>
@@ -51,6 +53,8 @@ struct Outcome
     QList<std::chrono::microseconds> eventTimes;
     QList<SpeedTestResult> results;
     bool closed = false;
+    // Where the result handler and the progress listener were called.
+    QSet<QThread *> threads;
 
     SpeedTestProgress last() const { return events.isEmpty() ? SpeedTestProgress{} : events.last(); }
     QList<SpeedTestProgress> of(SpeedTestPhase phase) const
@@ -63,7 +67,19 @@ struct Outcome
     }
 };
 
-// The service wired to a scripted SOCKS server and endpoint, on a fake clock.
+// The host's clock, running twenty times fast: a run on its own thread,
+// which no endpoint can move a clock in step with, still passes its eight
+// seconds of upload in less than half a second.
+class QuickClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    std::chrono::microseconds steady() const override { return Clock::system().steady() * 20; }
+};
+
+// The service wired to a scripted SOCKS server and endpoint, on a fake clock
+// that the endpoint moves in step with the bytes it passes, so the run stays
+// on the test's loop and takes turns with it.
 struct Stand
 {
     Stand()
@@ -71,7 +87,15 @@ struct Stand
     {
         timing.clock = &clock;
         timing.pingGap = 0ms;
+        timing.ownThread = false;
         socks.onConnected = [this](QTcpSocket *socket, quint16 port) { endpoint.serve(socket, port); };
+    }
+
+    // The run on its own thread, as in the product, on a quick real clock.
+    void measureOnOwnThread()
+    {
+        timing.clock = &quickClock;
+        timing.ownThread = true;
     }
 
     SpeedTestService &service()
@@ -85,10 +109,14 @@ struct Stand
     {
         Outcome outcome;
         SpeedTestRun *stream = service().run(listen, label, label + QStringLiteral(":443"),
-                                             [&](const SpeedTestResult &r) { outcome.results.append(r); });
+                                             [&](const SpeedTestResult &r) {
+                                                 outcome.results.append(r);
+                                                 outcome.threads.insert(QThread::currentThread());
+                                             });
         QObject::connect(stream, &SpeedTestRun::progress, [&](const SpeedTestProgress &event) {
             outcome.events.append(event);
             outcome.eventTimes.append(clock.steady());
+            outcome.threads.insert(QThread::currentThread());
         });
         // A plain event loop: QTest::qWaitFor naps between its passes, which
         // would add up to seconds over the hundreds of hops of a run.
@@ -106,7 +134,10 @@ struct Stand
 
     Outcome run() { return run(socks.listen()); }
 
+    void dropService() { _service.reset(); }
+
     FakeClock clock;
+    QuickClock quickClock;
     SpeedTestTiming timing;
     ScriptedSocksServer socks;
     ScriptedEndpoint endpoint;
@@ -137,6 +168,8 @@ private slots:
     void uploadUsesTheEndpointsCount_data();
     void uploadUsesTheEndpointsCount();
     void anUploadTheEndpointCutShortIsAnError();
+    void aRunOnItsOwnThreadReportsOnTheCallersLoop();
+    void aServiceGoneMidRunEndsItsConnections();
     void historyKeepsTheLatestTenNewestFirst();
     void historyOutOfReachIsNotOverwritten();
     void readingTheStoredHistory_data();
@@ -383,6 +416,53 @@ void SpeedTestServiceTest::anUploadTheEndpointCutShortIsAnError()
     QCOMPARE(sample.uploadMbps, 0.0);
     QCOMPARE(outcome.last(), (SpeedTestProgress{SpeedTestPhase::error, 0, 0}));
     QVERIFY(stand.service().loadHistory().isEmpty());
+}
+
+// The screen's models are not thread-safe: everything a run hands out must
+// reach them on their own loop, in the order the run reported it.
+void SpeedTestServiceTest::aRunOnItsOwnThreadReportsOnTheCallersLoop()
+{
+    Stand stand;
+    stand.measureOnOwnThread();
+    stand.endpoint.script.download = Download::chunksThenClose;
+    stand.endpoint.script.chunkCount = 30;
+    const Outcome outcome = stand.run();
+
+    QVERIFY(outcome.closed);
+    QCOMPARE(outcome.threads, QSet<QThread *>{QThread::currentThread()});
+    QCOMPARE(outcome.results.size(), 1);
+    const SpeedTestSample sample = outcome.results.first().sample;
+    QVERIFY2(!sample.error, qPrintable(sample.error.value_or(QString())));
+    QVERIFY(sample.downloadMbps > 0);
+    QVERIFY(sample.uploadMbps > 0);
+
+    QCOMPARE(outcome.events.first(), (SpeedTestProgress{SpeedTestPhase::latency, 0, 0}));
+    QCOMPARE(outcome.last(), (SpeedTestProgress{SpeedTestPhase::done, 0, 0}));
+    for (qsizetype i = 1; i < outcome.events.size(); ++i)
+        QVERIFY2(outcome.events[i].phase >= outcome.events[i - 1].phase, qPrintable(QString::number(i)));
+    QVERIFY(!outcome.of(SpeedTestPhase::upload).isEmpty());
+    QCOMPARE(stand.service().loadHistory().size(), 1);
+}
+
+// The app quitting mid-run: the run's connections end with the service
+// rather than stay open on a thread nobody waits for.
+void SpeedTestServiceTest::aServiceGoneMidRunEndsItsConnections()
+{
+    Stand stand;
+    stand.measureOnOwnThread();
+    stand.endpoint.script.download = Download::silentForever;
+    int results = 0;
+    bool downloading = false;
+    SpeedTestRun *stream = stand.service().run(stand.socks.listen(), QStringLiteral("de1"), QStringLiteral("de1:443"),
+                                               [&](const SpeedTestResult &) { ++results; });
+    QObject::connect(stream, &SpeedTestRun::progress, [&](const SpeedTestProgress &event) {
+        downloading = event.phase == SpeedTestPhase::download;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(downloading && stand.endpoint.headers().size() == 2, kRunLimitMs);
+
+    stand.dropService();
+    QTRY_VERIFY(stand.endpoint.downloadClientLeft());
+    QCOMPARE(results, 0);
 }
 
 void SpeedTestServiceTest::historyKeepsTheLatestTenNewestFirst()
