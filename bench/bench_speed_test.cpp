@@ -216,11 +216,25 @@ int accuracy(SpeedTestService &service, const QString &listen, const QList<doubl
     return failures;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The client and iperf3 in turn, as many times each, and the ratio of their
+// medians: on a shared loopback either swings by a quarter from one run to
+// the next, and one iperf3 run beside the best client run compared two
+// draws of luck.
 int ceiling(SpeedTestService &service, const QString &listen, int runs)
 {
-    std::printf("(b) ceiling: unpaced endpoint over loopback, next to iperf3\n");
+    std::printf("(b) ceiling: unpaced endpoint over loopback, next to iperf3 (in turn, %d run(s) each)\n", runs);
     qputenv(kPaceVariable, "unpaced");
-    std::optional<Measured> best;
+    const QString iperf = QStandardPaths::findExecutable(QStringLiteral("iperf3"));
+    if (iperf.isEmpty())
+        std::printf("  iperf3 not installed (Debian package iperf3): comparison skipped\n");
+    QList<double> clientDown, clientUp, iperfDown, iperfUp;
     for (int i = 0; i < runs; ++i) {
         const auto m = measure(service, listen);
         if (!m || m->sample.error) {
@@ -229,23 +243,26 @@ int ceiling(SpeedTestService &service, const QString &listen, int runs)
         }
         std::printf("  client: download %8.1f Mbit/s  upload %8.1f Mbit/s  longest stall %.1f ms (busy %.1f ms, %s)\n",
                     m->sample.downloadMbps, m->sample.uploadMbps, m->stallMs, m->busyMs, qPrintable(m->stallPhase));
-        if (!best || m->sample.downloadMbps > best->sample.downloadMbps)
-            best = m;
+        clientDown.append(m->sample.downloadMbps);
+        clientUp.append(m->sample.uploadMbps);
+        if (iperf.isEmpty())
+            continue;
+        const auto down = iperfMbps(iperf, true);
+        const auto up = iperfMbps(iperf, false);
+        if (!down || !up) {
+            std::printf("  iperf3 gave no figure: comparison skipped\n");
+            return 0;
+        }
+        std::printf("  iperf3: download %8.1f Mbit/s  upload %8.1f Mbit/s\n", *down, *up);
+        iperfDown.append(*down);
+        iperfUp.append(*up);
     }
-    const QString iperf = QStandardPaths::findExecutable(QStringLiteral("iperf3"));
-    if (iperf.isEmpty()) {
-        std::printf("  iperf3 not installed (Debian package iperf3): comparison skipped\n");
+    if (iperfDown.isEmpty())
         return 0;
-    }
-    const auto down = iperfMbps(iperf, true);
-    const auto up = iperfMbps(iperf, false);
-    if (!down || !up) {
-        std::printf("  iperf3 gave no figure: comparison skipped\n");
-        return 0;
-    }
-    std::printf("  iperf3: download %8.1f Mbit/s  upload %8.1f Mbit/s\n", *down, *up);
-    std::printf("  ratio client/iperf3: download %.3f  upload %.3f\n", best->sample.downloadMbps / *down,
-                best->sample.uploadMbps / *up);
+    std::printf("  medians: client download %.1f, upload %.1f; iperf3 download %.1f, upload %.1f Mbit/s\n",
+                median(clientDown), median(clientUp), median(iperfDown), median(iperfUp));
+    std::printf("  ratio of the medians client/iperf3: download %.3f  upload %.3f\n",
+                median(clientDown) / median(iperfDown), median(clientUp) / median(iperfUp));
     return 0;
 }
 
