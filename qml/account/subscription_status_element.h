@@ -4,11 +4,10 @@
 
 #include <QQmlEngine>
 
-// SubscriptionStatus.Primary, Warning and Error, for the status colour.
-struct SubscriptionStatusElement
-{
-    Q_GADGET
-    QML_FOREIGN(SubscriptionStatus)
-    QML_NAMED_ELEMENT(SubscriptionStatus)
-    QML_UNCREATABLE("SubscriptionStatus only names the status colours.")
-};
+// SubscriptionStatus.Primary, Warning and Error, for the status colour. Registered as a
+// namespace of enums: a value type may not have an upper-case name.
+namespace SubscriptionStatusElement {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SubscriptionStatus)
+QML_NAMED_ELEMENT(SubscriptionStatus)
+} // namespace SubscriptionStatusElement

@@ -4,11 +4,10 @@
 
 #include <QQmlEngine>
 
-// SupportType.Connection and so on, in the form's order.
-struct SupportTypeEnum
-{
-    Q_GADGET
-    QML_FOREIGN(SupportType)
-    QML_NAMED_ELEMENT(SupportType)
-    QML_UNCREATABLE("SupportType only names what a ticket is about.")
-};
+// SupportType.Connection and so on, in the form's order. Registered as a
+// namespace of enums: a value type may not have an upper-case name.
+namespace SupportTypeEnum {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SupportType)
+QML_NAMED_ELEMENT(SupportType)
+} // namespace SupportTypeEnum

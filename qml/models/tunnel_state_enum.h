@@ -4,11 +4,10 @@
 
 #include <QtQml/qqml.h>
 
-// The tunnel states for QML: TunnelState.Connected and so on.
-struct TunnelStateEnum
-{
-    Q_GADGET
-    QML_FOREIGN(TunnelState)
-    QML_NAMED_ELEMENT(TunnelState)
-    QML_UNCREATABLE("TunnelState only names the tunnel's states.")
-};
+// The tunnel states for QML: TunnelState.Connected and so on. Registered as
+// a namespace of enums: a value type may not have an upper-case name.
+namespace TunnelStateEnum {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(TunnelState)
+QML_NAMED_ELEMENT(TunnelState)
+} // namespace TunnelStateEnum
