@@ -14,6 +14,7 @@
 // Performance figures, not pass/fail: rerun by hand after a build.
 
 #include "korvex_qml_modules.h"
+#include "bench_median.h"
 #include "bench_screen_host.h"
 #include "../tests/qml/screen_rig.h"
 
@@ -171,12 +172,6 @@ std::optional<Opening> open(QQmlEngine &engine)
     if (!QTest::qWaitFor([&] { return framesAfter > 0; }, 120000))
         return std::nullopt;
     return Opening{shownAt, std::max(creationStallMs, afterCreate), createMs, afterCreate, watch.longestStallMs()};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

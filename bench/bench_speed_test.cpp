@@ -22,6 +22,7 @@
 // Performance figures, not pass/fail: rerun by hand after a build
 // (build/dev/bin/bench_speed_test); the engine library sits beside it.
 
+#include "bench_median.h"
 #include "engine/korvex_bridge.h"
 #include "engine/korvex_ffi.h"
 #include "speedtest/speed_test_run.h"
@@ -216,13 +217,6 @@ int accuracy(SpeedTestService &service, const QString &listen, const QList<doubl
     return failures;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The client and iperf3 in turn, as many times each, and the ratio of their
 // medians: on a shared loopback either swings by a quarter from one run to
 // the next, and one iperf3 run beside the best client run compared two
@@ -234,7 +228,7 @@ int ceiling(SpeedTestService &service, const QString &listen, int runs)
     const QString iperf = QStandardPaths::findExecutable(QStringLiteral("iperf3"));
     if (iperf.isEmpty())
         std::printf("  iperf3 not installed (Debian package iperf3): comparison skipped\n");
-    QList<double> clientDown, clientUp, iperfDown, iperfUp;
+    std::vector<double> clientDown, clientUp, iperfDown, iperfUp;
     for (int i = 0; i < runs; ++i) {
         const auto m = measure(service, listen);
         if (!m || m->sample.error) {
@@ -243,8 +237,8 @@ int ceiling(SpeedTestService &service, const QString &listen, int runs)
         }
         std::printf("  client: download %8.1f Mbit/s  upload %8.1f Mbit/s  longest stall %.1f ms (busy %.1f ms, %s)\n",
                     m->sample.downloadMbps, m->sample.uploadMbps, m->stallMs, m->busyMs, qPrintable(m->stallPhase));
-        clientDown.append(m->sample.downloadMbps);
-        clientUp.append(m->sample.uploadMbps);
+        clientDown.push_back(m->sample.downloadMbps);
+        clientUp.push_back(m->sample.uploadMbps);
         if (iperf.isEmpty())
             continue;
         const auto down = iperfMbps(iperf, true);
@@ -254,10 +248,10 @@ int ceiling(SpeedTestService &service, const QString &listen, int runs)
             return 0;
         }
         std::printf("  iperf3: download %8.1f Mbit/s  upload %8.1f Mbit/s\n", *down, *up);
-        iperfDown.append(*down);
-        iperfUp.append(*up);
+        iperfDown.push_back(*down);
+        iperfUp.push_back(*up);
     }
-    if (iperfDown.isEmpty())
+    if (iperfDown.empty())
         return 0;
     std::printf("  medians: client download %.1f, upload %.1f; iperf3 download %.1f, upload %.1f Mbit/s\n",
                 median(clientDown), median(clientUp), median(iperfDown), median(iperfUp));
